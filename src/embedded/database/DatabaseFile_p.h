@@ -1,0 +1,33 @@
+#pragma once
+
+#include "embedded/database/Table_p.h"
+
+#include <QString>
+
+#include <stdexcept>
+
+// The file is a SQLite database with one SQL table per table, under the same names, and the table
+// "_File" with the next free id and a checksum. SQLite notices damage to its own structures only;
+// the checksum catches a flipped bit in a diameter.
+
+namespace embedded {
+
+using Tables = std::vector<std::unique_ptr<Table>>;
+
+struct DatabaseFileError : std::runtime_error
+{
+    using std::runtime_error::runtime_error;
+};
+
+struct DatabaseContent
+{
+    /// Per table, the cells of each field.
+    std::vector<std::vector<AnyCells>> tables;
+    qint64 nextId = 0;
+};
+
+/// Both throw DatabaseFileError.
+void writeDatabaseFile(const QString &path, const Tables &tables, qint64 nextId);
+DatabaseContent readDatabaseFile(const QString &path, const Tables &tables);
+
+} // namespace embedded

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QByteArray>
+
+#include <memory>
+#include <string>
+#include <variant>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+// The little of SQLite that the database file needs. Every failure throws DatabaseFileError.
+
+namespace embedded {
+
+/// NULL, INTEGER, REAL, TEXT or BLOB.
+using SqlValue = std::variant<std::monostate, qint64, double, std::string, QByteArray>;
+
+class SqlConnection
+{
+public:
+    static SqlConnection inMemory();
+    static SqlConnection readOnly(const QString &path);
+
+    void execute(const std::string &sql);
+    /// Writes the whole database to a file, which is replaced only once that has succeeded.
+    void saveAs(const QString &path);
+
+private:
+    friend class SqlStatement;
+
+    SqlConnection(const char *name, int flags);
+    void check(int result) const;
+
+    std::unique_ptr<sqlite3, int (*)(sqlite3 *)> m_handle;
+};
+
+class SqlStatement
+{
+public:
+    SqlStatement(SqlConnection &connection, const std::string &sql);
+
+    void bind(int index, const SqlValue &value);
+    /// False when there is no further row; the statement is then ready to run again.
+    bool step();
+    SqlValue column(int index) const;
+
+private:
+    SqlConnection &m_connection;
+    std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt *)> m_handle;
+};
+
+} // namespace embedded

@@ -1,0 +1,107 @@
+#include "host/geometry/CGeometry.h"
+
+#include "embedded/geometry/NumberText_p.h"
+#include "host/database/WDbArchiveImpl.h"
+#include "host/geometry/CSurface.h"
+
+namespace znt {
+namespace {
+
+using Numbers = std::array<double, 10>;
+using Geometry = CRefPtr<CGeometry>;
+
+CVec2d vec2(const Numbers &n, std::size_t first)
+{
+    return {n[first], n[first + 1]};
+}
+
+CVec3d vec3(const Numbers &n, std::size_t first)
+{
+    return {n[first], n[first + 1], n[first + 2]};
+}
+
+struct Format
+{
+    CGeometry::Kind kind;
+    std::string_view name;
+    std::size_t numberCount;
+    Geometry (*make)(const Numbers &);
+};
+
+constexpr Format Formats[] = {
+    {CGeometry::Kind::Line2d, "Line2d", 4,
+     [](const Numbers &n) -> Geometry { return makeRef<CLine2d>(vec2(n, 0), vec2(n, 2)); }},
+    {CGeometry::Kind::Arc2d, "Arc2d", 7,
+     [](const Numbers &n) -> Geometry {
+         return makeRef<CArc2d>(vec2(n, 0), vec2(n, 2), vec2(n, 4), n[6]);
+     }},
+    {CGeometry::Kind::Line3d, "Line3d", 6,
+     [](const Numbers &n) -> Geometry { return makeRef<CLine3d>(vec3(n, 0), vec3(n, 3)); }},
+    {CGeometry::Kind::Arc3d, "Arc3d", 10,
+     [](const Numbers &n) -> Geometry {
+         return makeRef<CArc3d>(vec3(n, 0), vec3(n, 3), vec3(n, 6), n[9]);
+     }},
+    {CGeometry::Kind::Cylinder, "Cylinder", 6,
+     [](const Numbers &n) -> Geometry {
+         return makeRef<CCylinder>(CLine3d(vec3(n, 0), vec3(n, 3)));
+     }},
+};
+
+template<typename Key>
+const Format *findFormat(Key Format::*member, Key key)
+{
+    const auto *found = std::find_if(std::begin(Formats), std::end(Formats),
+                                     [&](const Format &format) { return format.*member == key; });
+    return found == std::end(Formats) ? nullptr : found;
+}
+
+template<typename NextNumber>
+Geometry read(const Format *format, NextNumber nextNumber)
+{
+    if (!format)
+        return nullptr;
+    Numbers numbers{};
+    for (std::size_t i = 0; i < format->numberCount; ++i) {
+        const std::optional<double> number = nextNumber();
+        if (!number || !std::isfinite(*number))
+            return nullptr;
+        numbers[i] = *number;
+    }
+    return format->make(numbers);
+}
+
+} // namespace
+
+std::string CGeometry::AsString() const
+{
+    std::string text(findFormat(&Format::kind, StoredKind())->name);
+    for (const double number : StoredNumbers())
+        text.append(1, ' ').append(embedded::numberToText(number));
+    return text;
+}
+
+CRefPtr<CGeometry> CGeometry::LoadFromStr(std::string_view text)
+{
+    const Format *format = findFormat(&Format::name, embedded::takeWord(text));
+    const Geometry geometry =
+        read(format, [&] { return embedded::numberFromText<double>(embedded::takeWord(text)); });
+    return text.empty() ? geometry : nullptr;
+}
+
+void CGeometry::SerializeNormal(WDbArchiveImpl &archive) const
+{
+    archive.WriteInt(int(StoredKind()));
+    for (const double number : StoredNumbers())
+        archive.WriteDouble(number);
+}
+
+CRefPtr<CGeometry> CGeometry::CreateGeometry(WDbArchiveImpl &archive)
+{
+    const Format *format = findFormat(&Format::kind, Kind(archive.ReadInt()));
+    const Geometry geometry = read(format, [&] { return std::optional(archive.ReadDouble()); });
+    if (!geometry)
+        archive.SetFailed();
+    return archive.HasFailed() ? nullptr : geometry;
+}
+
+} // namespace znt

@@ -1,0 +1,107 @@
+#pragma once
+
+#include "embedded/calc/CalcSettings.h"
+#include "embedded/model/Model.h"
+#include "embedded/platform/Sinks.h"
+#include "embedded/section/SectionStore.h"
+#include "embedded/view/MainForm.h"
+#include "host/calc/IKRSProject.h"
+#include "host/model/IHDWService.h"
+
+namespace embedded {
+
+/// The open project: the host as the library sees it, and the commands of its user.
+///
+/// Each command is an edit and an undo step of its own, unless edit() holds several together.
+/// Whoever listens to the project has to stop before it ends.
+class KRSHOST_EXPORT Project final : public IHDWService,
+                                     public IHDWDocument,
+                                     public IHDWEditContext,
+                                     public IKRSProject
+{
+public:
+    explicit Project(qint64 firstId = 1);
+    ~Project() override;
+    Q_DISABLE_COPY_MOVE(Project)
+
+    /// The project that was opened last and is still open, or null.
+    static Project *current();
+    static Project &of(const IHDWEObject &object);
+
+    /// Passes something that the user would see to a sink of the current project.
+    template<typename Sink, typename... Args>
+    static void tell(Sink Sinks::*sink, const Args &...args)
+    {
+        if (Project *project = current(); project && project->m_sinks.*sink)
+            (project->m_sinks.*sink)(args...);
+    }
+
+    // The host interfaces.
+    Model *model() override { return &m_model; }
+    IHDWEditContext *editContext() override { return this; }
+    IHDWDocument *document() override { return this; }
+    Database *database() override { return &m_database; }
+    Floor *currentFloor() const override;
+    IHDWService *service() override { return this; }
+    KRSProjectDbManager *dbManager() override { return &m_database; }
+    const KRSBendAdjustSettings *bendAdjustSettings() const override { return &m_calcSettings; }
+    const KRSGeneralCalcSettingManager *generalCalcSettings() const override;
+
+    // The host's components.
+    SectionStore &sections() { return m_sections; }
+    CalcSettings &calcSettings() { return m_calcSettings; }
+    MainForm &mainForm() { return m_mainForm; }
+    Sinks &sinks() { return m_sinks; }
+
+    // Edits and their history.
+    Edit edit() { return Edit(m_journal); }
+    bool undo() { return m_journal.undo(); }
+    bool redo() { return m_journal.redo(); }
+    void clearHistory() { m_journal.clearHistory(); }
+    /// Lets the listeners catch up, as a host does before it calculates.
+    void runCalculationPass() { m_model.listeners().calculate(); }
+
+    // The database file. It holds the records, not the floors and members.
+    Outcome saveDatabase(const QString &path) const { return m_database.save(path); }
+    /// Whoever keeps objects for records has to bind to the project anew afterwards.
+    Outcome openDatabase(const QString &path);
+
+    // Floors.
+    /// On top of the highest floor, or at elevation 0. The height is in metres.
+    Floor *addFloor(double height = 3.0);
+    /// Until this is called, the lowest floor is the current one.
+    void setCurrentFloor(const Floor &floor) { m_currentFloorId = floor.id(); }
+
+    // Columns.
+    Element *addColumnElement(const QString &name, const Section &section);
+    /// A column as high as its floor; null when the element has no section.
+    DrawObj *addColumn(Floor &floor, const znt::CVec2d &at, Element &element);
+    /// The same with an element of its own.
+    DrawObj *addColumn(Floor &floor, const znt::CVec2d &at, const Section &section);
+    void setSection(Element &element, const Section &section);
+    /// Turns a point-placed member further about its insert point.
+    void rotate(DrawObj &member, double angle);
+    /// Flips the profile of a point-placed member.
+    void mirror(DrawObj &member);
+
+    // Any member, with all its parts.
+    void move(DrawObj &member, const znt::CVec3d &offset);
+    void turnAbout(DrawObj &member, const znt::CVec2d &centre, double angle);
+    void moveToElement(DrawObj &member, Element &element);
+    void remove(DrawObj &member) { m_model.remove(member); }
+
+private:
+    void changeFrames(DrawObj &member, const std::function<void(znt::CCoord3d &)> &change);
+    void takeOutline(DrawObj &column, const znt::CLoop &outline);
+
+    Journal m_journal;
+    Database m_database;
+    Model m_model;
+    SectionStore m_sections;
+    CalcSettings m_calcSettings;
+    Sinks m_sinks;
+    MainForm m_mainForm;
+    qint64 m_currentFloorId = NoId;
+};
+
+} // namespace embedded

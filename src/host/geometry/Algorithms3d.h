@@ -1,0 +1,21 @@
+#pragma once
+
+#include "host/geometry/CSurface.h"
+
+class KRSHOST_EXPORT KRSCurve3dListAlgorithm
+{
+public:
+    static double getTotalLength(const znt::Curve3dList &curves);
+    /// Turns the path round: the order of the curves and the direction of each.
+    static void reverse(znt::Curve3dList &curves);
+};
+
+class KRSHOST_EXPORT KRSCylinderBuilder
+{
+public:
+    /// Null for an axis that has no length in plan.
+    static znt::CRefPtr<znt::CSurface> createByLine(const znt::CLine3d &axis);
+    /// Null without a surface or curve, and, unless `keepPoint`, when the curve shows as a point.
+    static znt::CRefPtr<znt::CCurve2d> projSurfaceLine(const znt::CSurface *surface,
+                                                       const znt::CCurve3d *curve, bool keepPoint);
+};

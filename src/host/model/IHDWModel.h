@@ -1,0 +1,39 @@
+#pragma once
+
+#include "host/geometry/Boxes.h"
+#include "host/model/IHDWEObject.h"
+
+#include <QSet>
+
+class IHDWListenerRegistry;
+
+class KRSHOST_EXPORT IHDWDrawObjTable
+{
+public:
+    virtual ~IHDWDrawObjTable() = default;
+
+    virtual IHDWElementDrawObj *findDrawObj(qint64 id) const = 0;
+    /// The drawing objects of the given types whose box meets the box grown by the tolerance, in
+    /// ascending id. An inverted or non-finite box meets nothing.
+    virtual void queryInBox(QList<IHDWEObject *> &found, const QSet<qint64> &elementTypes,
+                            const znt::CBox3d &box, bool autoCalc, double tolerance) const = 0;
+};
+
+class KRSHOST_EXPORT IHDWElementTable
+{
+public:
+    virtual ~IHDWElementTable() = default;
+    virtual IHDWElement *findElement(qint64 id) const = 0;
+};
+
+class KRSHOST_EXPORT IHDWModel
+{
+public:
+    static constexpr bool g_bDefaultAutoCalc = true;
+
+    virtual ~IHDWModel() = default;
+
+    virtual IHDWDrawObjTable *drawObjTable() = 0;
+    virtual IHDWElementTable *elementTable() = 0;
+    virtual IHDWListenerRegistry *listenerRegistry() = 0;
+};
