@@ -1,0 +1,22 @@
+#include "straightbar/listeners/KRSDeferredListener.h"
+
+#include "host/model/IHDWModel.h"
+#include "host/model/IHDWService.h"
+#include "straightbar/listeners/IdSetClearGuard_p.h"
+
+#include <utility>
+
+IHDWElementDrawObj *KRSDeferredListener::findDrawObj(qint64 id) const
+{
+    return m_service->model()->drawObjTable()->findDrawObj(id);
+}
+
+void KRSDeferredListener::doCalculate()
+{
+    const IdSetClearGuard guard(m_pendingIds);
+    if (!m_service)
+        return;
+    // The work writes to the project, which may call this listener again.
+    for (const qint64 id : std::exchange(m_pendingIds, {}))
+        process(id);
+}

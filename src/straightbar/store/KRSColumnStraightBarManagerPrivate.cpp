@@ -1,0 +1,192 @@
+#include "straightbar/store/KRSColumnStraightBarManager_p.h"
+
+#include "host/model/HDWCmdLogTool.h"
+#include "host/model/IHDWService.h"
+#include "host/model/PropertyKeys.h"
+#include "straightbar/common/Notifications.h"
+#include "straightbar/common/Notifications_p.h"
+#include "straightbar/store/RefreshColumns_p.h"
+
+using Private = KRSColumnStraightBarManagerPrivate;
+
+namespace {
+
+void unlinkBothEnds(IKRSColumnStraightBar &bar)
+{
+    bar.clearUpConnect();
+    bar.clearDownConnect();
+}
+
+bool isShownInMarks(std::wstring_view property)
+{
+    return isOneOf(property, {PropertyKey::CodeNumber, PropertyKey::CalcClassification,
+                              PropertyKey::ColumnHoopClassification, PropertyKey::IsHighPile});
+}
+
+} // namespace
+
+std::shared_ptr<Private> Private::bind(IHDWService *service)
+{
+    IKRSProject *project = service ? GetKRSProjectExtra(service) : nullptr;
+    const KRSProjectDbManager *database = project ? project->dbManager() : nullptr;
+    znt::CDBTable *table = database ? database->getTable(StraightBarTableName) : nullptr;
+    return table ? std::make_shared<Private>(*service, *project, *table) : nullptr;
+}
+
+KRSColumnStraightBarManagerPrivate::KRSColumnStraightBarManagerPrivate(IHDWService &service,
+                                                                       IKRSProject &project,
+                                                                       znt::CDBTable &table)
+    : m_service(service), m_project(project), m_table(table),
+      m_columns(*service.model()->drawObjTable()), m_fieldIndexes(table), m_selection(m_columns)
+{
+    znt::CFileAddressList addresses;
+    m_table.GetAllRecords(addresses);
+    for (const znt::FileAddress address : addresses)
+        barAt(address);
+
+    m_table.RegisterAddRecordObserver(this);
+    m_table.RegisterDeleteRecordObserver(this);
+    m_table.RegisterUpdateRecordObserver(this);
+    m_service.model()->listenerRegistry()->addListener(this, IHDWListenerRegistry::AllNotifications,
+                                                       false);
+    connect(HDWCmdLogTool::getInstance(), &HDWCmdLogTool::afterUndoRedo, this,
+            [this] { onEndEdit(); });
+}
+
+KRSColumnStraightBarManagerPrivate::~KRSColumnStraightBarManagerPrivate()
+{
+    // QObject disconnects the signal.
+    m_table.UnregisterUpdateRecordObserver(this);
+    m_table.UnregisterDeleteRecordObserver(this);
+    m_table.UnregisterAddRecordObserver(this);
+    m_service.model()->listenerRegistry()->removeListener(this);
+}
+
+const IHDWFloor *Private::currentFloor() const
+{
+    const IHDWEditContext *context = m_service.editContext();
+    return context ? context->currentFloor() : nullptr;
+}
+
+KRSColumnStraightBar *Private::createBar(qint64 ownerId)
+{
+    HDWDBRecord record(&m_table, m_table.NewRecord());
+    record.setInt64(m_fieldIndexes[BarField::OwnerID], ownerId);
+    KRSColumnStraightBar &bar = barAt(record.address());
+    record.add();
+    return &bar;
+}
+
+void Private::eraseBars(qint64 ownerId)
+{
+    for (IKRSColumnStraightBar *bar : m_bars.takeOwnedBy(ownerId)) {
+        unlinkBothEnds(*bar);
+        bar->erase();
+    }
+}
+
+void Private::takeSnapshots(qint64 ownerId)
+{
+    for (IKRSColumnStraightBar *bar : m_bars.ownedBy(ownerId)) {
+        m_ownedSnapshots.push_back(std::make_unique<KRSColumnStraightBarMemory>(bar));
+        m_snapshots.add(*m_ownedSnapshots.back(), ownerId);
+    }
+}
+
+void Private::clearSnapshots()
+{
+    for (const auto &snapshot : m_ownedSnapshots)
+        m_selection.forget(snapshot.get());
+    m_snapshots = {};
+    m_ownedSnapshots.clear();
+}
+
+void Private::AfterAddRecord(znt::CDBTable *, znt::CDBRecord *record)
+{
+    const KRSColumnStraightBar *bar =
+        isReplaying() ? &barAt(record->address()) : m_barByAddress.find(record->address());
+    if (bar)
+        markDirty(bar->ownerId());
+}
+
+void Private::AfterUpdateRecord(znt::CDBTable *, znt::CDBField *, znt::CDBRecord *record)
+{
+    KRSColumnStraightBar *bar =
+        record->IsAlone() ? nullptr : m_barByAddress.find(record->address());
+    if (!bar)
+        return;
+    if (isReplaying())
+        bar->resetCaches();
+
+    markDirty(bar->listedOwnerId());
+    if (bar->ownerId() != bar->listedOwnerId()) {
+        unlist(*bar);
+        list(*bar);
+        markDirty(bar->listedOwnerId());
+    }
+}
+
+void Private::BeforeDeleteRecord(znt::CDBTable *, znt::CDBRecord *record)
+{
+    KRSColumnStraightBar *bar = m_barByAddress.find(record->address());
+    if (!bar)
+        return;
+    // A replay brings the links to what they were by itself.
+    if (!isReplaying())
+        unlinkBothEnds(*bar);
+    markDirty(bar->ownerId());
+    m_selection.forget(bar);
+    unlist(*bar);
+    m_barByAddress.take(record->address());
+}
+
+void Private::onNotify(int code, IHDWElementDrawObj *object, void *data, bool)
+{
+    if (isEdoLockStateChanged(code, data) && isColumnElementType(object))
+        markDirty(object->id());
+}
+
+void Private::onNotify(int code, IHDWProperties *properties, void *item, bool)
+{
+    const IHDWElementDrawObj *owner = changedDrawObj(code, properties);
+    if (isColumnElementType(owner) && isShownInMarks(propertyItemName(item)))
+        markDirty(owner->id());
+}
+
+void Private::onEndEdit()
+{
+    refreshColumns(m_dirtyOwnerIds, m_columns, &HDWModelViewer::refreshDisplayNodeData);
+}
+
+bool Private::isReplaying() const
+{
+    return m_table.Database()->isReplaying();
+}
+
+KRSColumnStraightBar &Private::barAt(znt::FileAddress address)
+{
+    if (KRSColumnStraightBar *known = m_barByAddress.find(address))
+        return *known;
+    auto made = std::make_unique<KRSColumnStraightBar>(*this, HDWDBRecord(&m_table, address));
+    KRSColumnStraightBar &bar = *made;
+    m_barByAddress.insert(address, std::move(made));
+    list(bar);
+    return bar;
+}
+
+void Private::list(KRSColumnStraightBar &bar)
+{
+    bar.setListedOwnerId(bar.ownerId());
+    m_bars.add(bar, bar.listedOwnerId());
+}
+
+void Private::unlist(KRSColumnStraightBar &bar)
+{
+    m_bars.remove(bar, bar.listedOwnerId());
+}
+
+void Private::markDirty(qint64 ownerId)
+{
+    if (ownerId != NoId)
+        m_dirtyOwnerIds.insert(ownerId);
+}
