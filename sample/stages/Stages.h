@@ -1,0 +1,29 @@
+#pragma once
+
+#include "sample/Building.h"
+
+#include <QDir>
+
+#include <stdexcept>
+
+namespace sample {
+
+/// What the stages work on. Each does what a user's command would, and reports on it.
+struct Job
+{
+    embedded::Project &project;
+    const Building &building;
+    QDir outputFolder;
+};
+
+/// Ends the run with one line for the user.
+struct Failure : std::runtime_error
+{
+    explicit Failure(const QString &message) : std::runtime_error(message.toStdString()) {}
+};
+
+void showBars(const Job &job);
+void connectAndMark(const Job &job);
+void saveProject(const Job &job);
+
+} // namespace sample
