@@ -17,6 +17,7 @@ struct Sinks
 
     std::function<void(IHDWElementDrawObj *)> dataRefreshRequested;
     std::function<void(IHDWElementDrawObj *)> stateRefreshRequested;
+    std::function<void()> repaintRequested;
 };
 
 } // namespace embedded

@@ -6,6 +6,12 @@ IHDWMainForm *g_pHDWMainForm = nullptr;
 
 namespace embedded {
 
+void Viewer::SetTempDirty(bool isDirty)
+{
+    if (isDirty)
+        Project::tell(&Sinks::repaintRequested);
+}
+
 void Viewer::refreshDisplayNodeData(IHDWElementDrawObj *object)
 {
     Project::tell(&Sinks::dataRefreshRequested, object);

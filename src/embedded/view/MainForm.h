@@ -6,9 +6,12 @@ namespace embedded {
 
 class Project;
 
-class KRSHOST_EXPORT Viewer final : public HDWModelViewer
+class KRSHOST_EXPORT Viewer final : public HDWModelViewer, public znt::CViewer, public znt::CScene
 {
 public:
+    znt::CViewer *viewer() override { return this; }
+    znt::CScene *Scene() override { return this; }
+    void SetTempDirty(bool isDirty) override;
     void refreshDisplayNodeData(IHDWElementDrawObj *object) override;
     void refreshDisplayNodeState(IHDWElementDrawObj *object) override;
 };

@@ -1,15 +1,13 @@
 #pragma once
 
-#include "host/HostExport.h"
+#include "host/view/HDWViewWidget.h"
 
 class IHDWElementDrawObj;
 class IHDWService;
 
-class KRSHOST_EXPORT HDWModelViewer
+class KRSHOST_EXPORT HDWModelViewer : public HDWViewWidget
 {
 public:
-    virtual ~HDWModelViewer() = default;
-
     /// Draws the object anew from its data.
     virtual void refreshDisplayNodeData(IHDWElementDrawObj *object) = 0;
     /// Renews only how selected or highlighted it looks.
