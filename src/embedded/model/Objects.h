@@ -1,5 +1,6 @@
 #pragma once
 
+#include "embedded/calc/CalcResults.h"
 #include "embedded/model/Properties.h"
 #include "embedded/model/Shape.h"
 #include "host/model/IHDWEObject.h"
@@ -95,6 +96,7 @@ public:
     DrawObj *nextPart() const override { return m_nextPart; }
 
     const ShapePtr &ownShape() const { return m_shape; }
+    CalcResults &calcResults() { return m_calcResults; }
 
 private:
     friend class Model;
@@ -112,6 +114,7 @@ private:
     DrawObj *m_nextPart = nullptr;
     mutable Properties m_properties;
     ObjectState m_state;
+    CalcResults m_calcResults;
 };
 
 } // namespace embedded

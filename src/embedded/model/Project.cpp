@@ -62,6 +62,17 @@ Floor *Project::currentFloor() const
     return floors.empty() ? nullptr : floors.front().get();
 }
 
+BarList *Project::bars(const IHDWElementDrawObj *member, bool create)
+{
+    DrawObj *owner = member ? m_model.drawObjTable()->findDrawObj(member->id()) : nullptr;
+    if (!owner)
+        return nullptr;
+    std::optional<BarList> &list = owner->calcResults().bars;
+    if (!list && create)
+        list.emplace();
+    return list ? &*list : nullptr;
+}
+
 const KRSGeneralCalcSettingManager *Project::generalCalcSettings() const
 {
     return &m_calcSettings;

@@ -44,6 +44,7 @@ public:
     Floor *currentFloor() const override;
     IHDWService *service() override { return this; }
     KRSProjectDbManager *dbManager() override { return &m_database; }
+    BarList *bars(const IHDWElementDrawObj *member, bool create) override;
     const KRSBendAdjustSettings *bendAdjustSettings() const override { return &m_calcSettings; }
     const KRSGeneralCalcSettingManager *generalCalcSettings() const override;
 

@@ -2,7 +2,9 @@
 
 #include "host/HostExport.h"
 
+class IHDWElementDrawObj;
 class IHDWService;
+class IKRSBars;
 class KRSBendAdjustSettings;
 class KRSGeneralCalcSettingManager;
 class KRSProjectDbManager;
@@ -15,6 +17,9 @@ public:
 
     virtual IHDWService *service() = 0;
     virtual KRSProjectDbManager *dbManager() = 0;
+    /// The member's bar list, which lives as long as the member. Null for a member that is not in
+    /// the model and, unless `create`, for one that has no list yet.
+    virtual IKRSBars *bars(const IHDWElementDrawObj *member, bool create) = 0;
 
     /// Either may be null.
     virtual const KRSBendAdjustSettings *bendAdjustSettings() const = 0;
