@@ -1,7 +1,10 @@
 #include "host/geometry/Algorithms2d.h"
 
+#include "embedded/geometry/Outlines_p.h"
+
 #include <array>
 
+using embedded::closestOnSegment;
 using znt::CVec2d;
 
 namespace {
@@ -20,8 +23,9 @@ UnitCircle makeUnitCircle()
     return circle;
 }
 
-/// A point that lies on the segment comes back unchanged, free of rounding.
-CVec2d closestOnSegment(const CVec2d &start, const CVec2d &end, const CVec2d &point)
+} // namespace
+
+CVec2d embedded::closestOnSegment(const CVec2d &start, const CVec2d &end, const CVec2d &point)
 {
     const CVec2d along = end - start;
     const double reach = (point - start).Dot(along);
@@ -31,8 +35,6 @@ CVec2d closestOnSegment(const CVec2d &start, const CVec2d &end, const CVec2d &po
         return end;
     return point - CVec2d{-along.y, along.x} * (along.Cross(point - start) / along.SqrLength());
 }
-
-} // namespace
 
 znt::CRefPtr<znt::CPolygon> KRSGeoCommon::createCircle(double radius, const CVec2d &centre)
 {
@@ -46,6 +48,11 @@ znt::CRefPtr<znt::CPolygon> KRSGeoCommon::createCircle(double radius, const CVec
 CVec2d KRSGeo2DAlgorithm::getPolyCenterPt(const znt::CPolygon &polygon)
 {
     return polygon.Box().Center();
+}
+
+void KRSPolygonAlgorithm::LoopToPts(const znt::CLoop &loop, std::vector<CVec2d> &points, int)
+{
+    points = loop; // no edge is curved
 }
 
 void KRSMove2dAlgorithm::move(CVec2d &point, const CVec2d &offset)
@@ -104,4 +111,19 @@ double hdw::distanceToCurve(const CVec2d &point, const znt::CLine2d &line, bool 
         return toTheLeft;
     const CVec2d foot = closestOnSegment(line.StartPoint(), line.EndPoint(), point);
     return std::copysign((point - foot).Length(), toTheLeft);
+}
+
+znt::CRefPtr<znt::CCurve2d> znt::OrientProjectCurve2d(const CCoord3d &from, const CCurve2d *curve,
+                                                      const CCoord3d &to, const CVec3d &direction,
+                                                      bool keepPoint)
+{
+    if (!curve)
+        return nullptr;
+    const auto castAxis = [&](const CVec2d &axis) {
+        return OrientProjectVector2d({to.origin, from.xAxis, from.yAxis}, axis, to, direction);
+    };
+    const CRefPtr<CCurve2d> cast = curve->Clone();
+    cast->Transform(
+        {OrientProjectVector2d(from, {}, to, direction), castAxis({1, 0}), castAxis({0, 1})});
+    return keepPoint || cast->Length() > g_DistEpsilon ? cast : nullptr;
 }

@@ -1,54 +1,51 @@
+#include "embedded/geometry/Outlines_p.h"
 #include "host/geometry/Algorithms2d.h"
 
 // Boost leaves a scale unset for empty outlines, which never reach it.
 QT_WARNING_DISABLE_GCC("-Wmaybe-uninitialized")
 
-#include <boost/geometry/algorithms/area.hpp>
 #include <boost/geometry/algorithms/correct.hpp>
 #include <boost/geometry/algorithms/intersection.hpp>
 #include <boost/geometry/geometries/geometries.hpp>
 #include <boost/geometry/strategies/strategies.hpp>
 
 namespace bg = boost::geometry;
+using namespace embedded;
 
 namespace {
 
 using Point = bg::model::point<double, 2, bg::cs::cartesian>;
 using Outline = bg::model::polygon<Point>;
 
-/// Outlines that are nowhere further apart than this coincide.
-constexpr double OutlineTolerance = 1e-3; // mm
 /// A smaller common area is the rounding along an edge that two outlines share.
 constexpr double LeastCommonArea = 1.0; // mm²
 
 /// Measured from a nearby origin, so that a building far from the world's keeps its precision.
-Outline toOutline(const znt::CPolygon &polygon, const znt::CVec2d &origin)
+Outline toOutline(const znt::CLoop &loop, const znt::CVec2d &origin)
 {
     Outline outline;
-    for (const znt::CVec2d &corner : polygon.GetLoop(0))
+    outline.outer().reserve(loop.size() + 1);
+    for (const znt::CVec2d &corner : loop)
         outline.outer().emplace_back(corner.x - origin.x, corner.y - origin.y);
     bg::correct(outline);
     return outline;
 }
 
-bool isUsable(const znt::CPolygon *polygon)
+znt::CLoop toLoop(const Outline &outline, const znt::CVec2d &origin)
 {
-    if (!polygon || polygon->LoopCount() == 0)
-        return false;
-    const znt::CLoop &corners = polygon->GetLoop(0);
-    return std::all_of(corners.begin(), corners.end(), std::mem_fn(&znt::CVec2d::IsFinite));
+    znt::CLoop loop;
+    loop.reserve(outline.outer().size());
+    for (const Point &corner : outline.outer())
+        loop.push_back(origin + znt::CVec2d{corner.get<0>(), corner.get<1>()});
+    loop.pop_back(); // Boost repeats the first corner
+    return loop;
 }
 
 bool runsAlong(const znt::CPolygon &polygon, const znt::CPolygon &other)
 {
-    const auto isOnOther = [&other](const znt::CVec2d &point) {
-        int edge = 0;
-        const znt::CVec2d foot = KRSPosition2dAlgorithm::closestPointTo(other, point, edge);
-        return (foot - point).Length() <= OutlineTolerance;
-    };
     znt::CVec2d previous = polygon.GetLoop(0).back();
     for (const znt::CVec2d &corner : polygon.GetLoop(0)) {
-        if (!isOnOther(corner) || !isOnOther((previous + corner) / 2))
+        if (!isOnBorder(other, corner) || !isOnBorder(other, (previous + corner) / 2))
             return false;
         previous = corner;
     }
@@ -56,6 +53,49 @@ bool runsAlong(const znt::CPolygon &polygon, const znt::CPolygon &other)
 }
 
 } // namespace
+
+bool embedded::isUsable(const znt::CPolygon *polygon)
+{
+    if (!polygon || polygon->LoopCount() == 0)
+        return false;
+    const znt::CLoop &corners = polygon->GetLoop(0);
+    return std::all_of(corners.begin(), corners.end(), std::mem_fn(&znt::CVec2d::IsFinite));
+}
+
+double embedded::areaOf(const znt::CLoop &loop)
+{
+    double twice = 0;
+    forEachEdge(loop, [&](const znt::CVec2d &start, const znt::CVec2d &end) {
+        twice += (start - loop.front()).Cross(end - loop.front());
+    });
+    return std::abs(twice) / 2;
+}
+
+bool embedded::isOnBorder(const znt::CPolygon &polygon, const znt::CVec2d &point)
+{
+    int edge = 0;
+    const znt::CVec2d foot = KRSPosition2dAlgorithm::closestPointTo(polygon, point, edge);
+    return (foot - point).Length() <= ContactTolerance;
+}
+
+std::optional<std::vector<znt::CLoop>> embedded::commonAreas(const znt::CLoop &a,
+                                                             const znt::CLoop &b)
+{
+    std::vector<znt::CLoop> areas;
+    if (a.size() < 3 || b.size() < 3)
+        return areas;
+
+    const znt::CVec2d origin = a.front();
+    bg::model::multi_polygon<Outline> common;
+    try {
+        bg::intersection(toOutline(a, origin), toOutline(b, origin), common);
+    } catch (const std::exception &) {
+        return std::nullopt;
+    }
+    for (const Outline &area : common)
+        areas.push_back(toLoop(area, origin));
+    return areas;
+}
 
 KRSPosition2dAlgorithm::PolygonPosition
 KRSPosition2dAlgorithm::polyPolyPosition(const znt::CPolygon *a, const znt::CPolygon *b)
@@ -65,12 +105,11 @@ KRSPosition2dAlgorithm::polyPolyPosition(const znt::CPolygon *a, const znt::CPol
     if (runsAlong(*a, *b) && runsAlong(*b, *a))
         return PolygonsCoincide;
 
-    const znt::CVec2d origin = a->Box().Center();
-    bg::model::multi_polygon<Outline> common;
-    try {
-        bg::intersection(toOutline(*a, origin), toOutline(*b, origin), common);
-    } catch (const std::exception &) {
-        return PolygonsInvalid; // an outline that crosses itself
-    }
-    return bg::area(common) < LeastCommonArea ? PolygonsApart : PolygonsOverlap;
+    const auto areas = commonAreas(a->GetLoop(0), b->GetLoop(0));
+    if (!areas)
+        return PolygonsInvalid;
+    double common = 0;
+    for (const znt::CLoop &area : *areas)
+        common += areaOf(area);
+    return common < LeastCommonArea ? PolygonsApart : PolygonsOverlap;
 }

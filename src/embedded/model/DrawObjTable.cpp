@@ -75,6 +75,16 @@ void DrawObjTable::queryInBox(QList<IHDWEObject *> &found, const QSet<qint64> &e
         std::sort(found.begin(), found.end(), hasLowerId);
 }
 
+double DrawObjTable::elevationAt(const IHDWShape *shape, const znt::CVec2d &point, Face face, bool,
+                                 bool, int) const
+{
+    const auto *own = dynamic_cast<const Shape *>(shape);
+    if (!own)
+        return std::numeric_limits<double>::quiet_NaN();
+    const znt::CPrism prism = own->prism();
+    return (face == TopFace ? prism.top : prism.bottom).ElevationAt(point);
+}
+
 std::vector<DrawObj *> DrawObjTable::all() const
 {
     std::vector<DrawObj *> objects;

@@ -18,6 +18,8 @@ public:
     DrawObj *findDrawObj(qint64 id) const override;
     void queryInBox(QList<IHDWEObject *> &found, const QSet<qint64> &elementTypes,
                     const znt::CBox3d &box, bool autoCalc, double tolerance) const override;
+    double elevationAt(const IHDWShape *shape, const znt::CVec2d &point, Face face, bool, bool,
+                       int) const override;
 
     /// In ascending id.
     std::vector<DrawObj *> all() const;

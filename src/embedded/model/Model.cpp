@@ -1,5 +1,6 @@
 #include "embedded/model/Model.h"
 
+#include "host/model/HDWParentChildLinkage.h"
 #include "host/model/PropertyKeys.h"
 
 namespace embedded {
@@ -224,8 +225,29 @@ void Model::remove(DrawObj &object)
 
 void Model::reshape(DrawObj &object, ShapePtr shape)
 {
-    if (contains(object) && shape != object.ownShape())
-        journal().perform(std::make_unique<ShapeChange>(object, std::move(shape)));
+    reshape({{&object, std::move(shape)}});
+}
+
+void Model::reshape(const std::vector<std::pair<DrawObj *, ShapePtr>> &newShapes)
+{
+    std::vector<IHDWElementDrawObj *> operated;
+    std::vector<std::unique_ptr<Change>> changes;
+    for (const auto &[object, shape] : newShapes) {
+        if (contains(*object) && shape != object->ownShape()) {
+            operated.push_back(object);
+            changes.push_back(std::make_unique<ShapeChange>(*object, shape));
+        }
+    }
+    if (changes.empty() || journal().isReplaying())
+        return;
+
+    const Edit edit(journal());
+    if (m_linkage)
+        m_linkage->beginOperate(operated);
+    for (std::unique_ptr<Change> &change : changes)
+        journal().perform(std::move(change));
+    if (m_linkage)
+        m_linkage->endOperate(operated);
 }
 
 void Model::moveToElement(DrawObj &object, Element &element)

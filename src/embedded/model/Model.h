@@ -6,6 +6,8 @@
 
 #include <set>
 
+class HDWParentChildLinkage;
+
 namespace embedded {
 
 class Project;
@@ -30,6 +32,9 @@ public:
     /// From the lowest to the highest.
     const std::vector<std::unique_ptr<Floor>> &floors() const { return m_floors; }
 
+    /// The linkage is borrowed, and may be null.
+    void setLinkage(HDWParentChildLinkage *linkage) { m_linkage = linkage; }
+
     // Nothing can be added during an undo or redo; these then give null.
     Floor *addFloor(double baseElevation, double height);
     Element *addElement(qint64 type, const QString &name);
@@ -39,6 +44,8 @@ public:
     /// Removes the member with all its parts.
     void remove(DrawObj &object);
     void reshape(DrawObj &object, ShapePtr shape);
+    /// Several objects in one operation of the linkage.
+    void reshape(const std::vector<std::pair<DrawObj *, ShapePtr>> &newShapes);
     /// Only an element of the object's own type will do.
     void moveToElement(DrawObj &object, Element &element);
     void setLocked(DrawObj &object, bool locked);
@@ -71,6 +78,7 @@ private:
     Project &m_project;
     Database &m_database;
     ListenerRegistry m_listeners;
+    HDWParentChildLinkage *m_linkage = nullptr;
     std::vector<std::unique_ptr<Floor>> m_floors;
     std::unordered_map<qint64, std::unique_ptr<Element>> m_elements;
     DrawObjTable m_drawObjs;

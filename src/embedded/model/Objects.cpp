@@ -1,6 +1,7 @@
 #include "embedded/model/Objects.h"
 
 #include "embedded/model/Model.h"
+#include "host/model/PropertyKeys.h"
 
 bool isColumnElementType(const IHDWEObject *object)
 {
@@ -12,6 +13,14 @@ bool isBeamElementType(const IHDWEObject *object)
 {
     const qint64 type = object ? object->elementType() : NoId;
     return type == ElementType::Beam || type == ElementType::FoundationBeam;
+}
+
+bool isCompositeComponent(const IHDWElementDrawObj *object, qint64 compositeType)
+{
+    return object
+           && (object->elementType() == compositeType
+               || object->element()->properties()->getInt(PropertyKey::CompositeType)
+                      == compositeType);
 }
 
 namespace embedded {

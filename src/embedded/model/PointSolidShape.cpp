@@ -35,9 +35,22 @@ PointSolidShape::PointSolidShape(Definition definition) : m_definition(std::move
              atElevation(m_outline->Box().max, m_definition.topElevation)};
 }
 
+znt::CRefPtr<znt::CBody> PointSolidShape::body(bool) const
+{
+    if (!m_body)
+        m_body = znt::CBody::Create(prism());
+    return m_body;
+}
+
 znt::CRefPtr<const znt::CPolygon> PointSolidShape::profilePolygon(bool) const
 {
     return m_definition.profile;
+}
+
+znt::CPrism PointSolidShape::prism() const
+{
+    return {m_outline, znt::CIncline::Level(m_definition.frame.origin.z),
+            znt::CIncline::Level(m_definition.topElevation)};
 }
 
 ShapePtr PointSolidShape::withFrame(const znt::CCoord3d &frame) const

@@ -106,10 +106,7 @@ DrawObj *Project::addColumn(Floor &floor, const znt::CVec2d &at, Element &elemen
     const std::optional<Section> section = m_sections.load(element.id());
     if (!section)
         return nullptr;
-    const ShapePtr shape = PointSolidShape::make({znt::makeRef<znt::CPolygon>(section->outline),
-                                                  {atElevation(at, floor.bottom())},
-                                                  floor.top()});
-    return m_model.addDrawObj(element, floor, {shape});
+    return addSolid(floor, element, at, section->outline, {floor.bottom(), floor.top()});
 }
 
 DrawObj *Project::addColumn(Floor &floor, const znt::CVec2d &at, const Section &section)
@@ -142,6 +139,21 @@ void Project::mirror(DrawObj &member)
     changePlacement(m_model, member, [](auto &shape) { shape.isMirrored = !shape.isMirrored; });
 }
 
+DrawObj *Project::addBeam(Floor &floor, Element &element, const std::vector<BeamPart> &parts)
+{
+    std::vector<ShapePtr> shapes(parts.size());
+    std::transform(parts.begin(), parts.end(), shapes.begin(), SectionLineSolidShape::make);
+    return m_model.addDrawObj(element, floor, shapes);
+}
+
+DrawObj *Project::addSolid(Floor &floor, Element &element, const znt::CVec2d &at,
+                           const znt::CLoop &outline, const znt::CIntervald &elevations)
+{
+    const ShapePtr shape = PointSolidShape::make(
+        {znt::makeRef<znt::CPolygon>(outline), {atElevation(at, elevations.min)}, elevations.max});
+    return m_model.addDrawObj(element, floor, {shape});
+}
+
 void Project::move(DrawObj &member, const znt::CVec3d &offset)
 {
     changeFrames(member, [&offset](znt::CCoord3d &frame) { frame.origin = frame.origin + offset; });
@@ -168,14 +180,15 @@ void Project::moveToElement(DrawObj &member, Element &element)
 
 void Project::changeFrames(DrawObj &member, const std::function<void(znt::CCoord3d &)> &change)
 {
-    const Edit scope = edit();
+    std::vector<std::pair<DrawObj *, ShapePtr>> newShapes;
     for (DrawObj *part = member.firstPart(); part; part = part->nextPart()) {
         if (!part->shape())
             continue;
         znt::CCoord3d frame = part->shape()->coordinate(true);
         change(frame);
-        m_model.reshape(*part, part->ownShape()->withFrame(frame));
+        newShapes.emplace_back(part, part->ownShape()->withFrame(frame));
     }
+    m_model.reshape(newShapes);
 }
 
 void Project::takeOutline(DrawObj &column, const znt::CLoop &outline)

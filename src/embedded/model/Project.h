@@ -2,6 +2,7 @@
 
 #include "embedded/calc/CalcSettings.h"
 #include "embedded/model/Model.h"
+#include "embedded/model/SectionLineSolidShape.h"
 #include "embedded/platform/Sinks.h"
 #include "embedded/section/SectionStore.h"
 #include "embedded/view/MainForm.h"
@@ -9,6 +10,8 @@
 #include "host/model/IHDWService.h"
 
 namespace embedded {
+
+using BeamPart = SectionLineSolidShape::Definition;
 
 /// The open project: the host as the library sees it, and the commands of its user.
 ///
@@ -84,6 +87,13 @@ public:
     void rotate(DrawObj &member, double angle);
     /// Flips the profile of a point-placed member.
     void mirror(DrawObj &member);
+
+    // Other members.
+    /// Gives the first part.
+    DrawObj *addBeam(Floor &floor, Element &element, const std::vector<BeamPart> &parts);
+    /// A footing, slab or wall: the outline, placed at a point, between two elevations.
+    DrawObj *addSolid(Floor &floor, Element &element, const znt::CVec2d &at,
+                      const znt::CLoop &outline, const znt::CIntervald &elevations);
 
     // Any member, with all its parts.
     void move(DrawObj &member, const znt::CVec3d &offset);

@@ -26,6 +26,8 @@ public:
     virtual ~Shape() = default;
 
     virtual const IHDWShape &hostShape() const = 0;
+    /// The outline and the two faces, also when there is no volume between them.
+    virtual znt::CPrism prism() const = 0;
     virtual ShapePtr withFrame(const znt::CCoord3d &frame) const = 0;
 
     virtual std::vector<Dimension> dimensions() const = 0;

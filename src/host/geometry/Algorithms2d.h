@@ -1,5 +1,6 @@
 #pragma once
 
+#include "host/geometry/CCoord3.h"
 #include "host/geometry/CPolygon.h"
 #include "host/geometry/Curves2d.h"
 
@@ -22,6 +23,14 @@ class KRSHOST_EXPORT KRSGeo2DAlgorithm
 public:
     /// The centre of the polygon's box.
     static znt::CVec2d getPolyCenterPt(const znt::CPolygon &polygon);
+};
+
+class KRSHOST_EXPORT KRSPolygonAlgorithm
+{
+public:
+    /// The corners, and that many points along each curved edge.
+    static void LoopToPts(const znt::CLoop &loop, std::vector<znt::CVec2d> &points,
+                          int pointsPerCurve);
 };
 
 class KRSHOST_EXPORT KRSMove2dAlgorithm
@@ -62,6 +71,16 @@ public:
     static znt::CVec2d closestPointTo(const znt::CPolygon &polygon, const znt::CVec2d &point,
                                       int &edge);
 };
+
+namespace znt {
+
+/// What OrientProjectVector2d() does to a point. Null without a curve, and, unless `keepPoint`,
+/// when it shows as a point.
+KRSHOST_EXPORT CRefPtr<CCurve2d> OrientProjectCurve2d(const CCoord3d &from, const CCurve2d *curve,
+                                                      const CCoord3d &to, const CVec3d &direction,
+                                                      bool keepPoint);
+
+} // namespace znt
 
 namespace hdw {
 

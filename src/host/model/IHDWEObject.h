@@ -93,3 +93,6 @@ inline IHDWElementDrawObj *asDrawObj(IHDWEObject *object)
 /// Both are false for null.
 KRSHOST_EXPORT bool isColumnElementType(const IHDWEObject *object);
 KRSHOST_EXPORT bool isBeamElementType(const IHDWEObject *object);
+/// Whether the object is a composite component of that type, or a piece of one, such as the beam
+/// within a precast stair. False for null.
+KRSHOST_EXPORT bool isCompositeComponent(const IHDWElementDrawObj *object, qint64 compositeType);

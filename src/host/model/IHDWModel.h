@@ -10,6 +10,8 @@ class IHDWListenerRegistry;
 class KRSHOST_EXPORT IHDWDrawObjTable
 {
 public:
+    enum Face { BottomFace = 0, TopFace = 1 };
+
     virtual ~IHDWDrawObjTable() = default;
 
     virtual IHDWElementDrawObj *findDrawObj(qint64 id) const = 0;
@@ -17,6 +19,10 @@ public:
     /// ascending id. An inverted or non-finite box meets nothing.
     virtual void queryInBox(QList<IHDWEObject *> &found, const QSet<qint64> &elementTypes,
                             const znt::CBox3d &box, bool autoCalc, double tolerance) const = 0;
+    /// The elevation of a face of the shape, continued beyond its outline, at a point in plan; NaN
+    /// without a shape. The last three arguments only matter for faces that are not plane.
+    virtual double elevationAt(const IHDWShape *shape, const znt::CVec2d &point, Face face, bool,
+                               bool, int) const = 0;
 };
 
 class KRSHOST_EXPORT IHDWElementTable
