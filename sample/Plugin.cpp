@@ -1,34 +1,41 @@
 #include "sample/Plugin.h"
 
-#include "host/model/IHDWModel.h"
 #include "straightbar/listeners/StraightBarListeners.h"
 #include "straightbar/store/KRSColumnStraightBarManager.h"
+#include "upkeep/autovalues/AutoValueListeners.h"
 
 namespace sample {
 
 template<typename Listener>
 void Plugin::listen()
 {
-    m_listeners.push_back(std::make_unique<Listener>(&m_service));
-    m_service.model()->listenerRegistry()->addListener(
+    m_listeners.push_back(std::make_unique<Listener>(&m_project));
+    m_project.model()->listenerRegistry()->addListener(
         m_listeners.back().get(), IHDWListenerRegistry::AllNotifications, false);
 }
 
-Plugin::Plugin(IHDWService &service) : m_service(service)
+Plugin::Plugin(embedded::Project &project)
+    : m_project(project), m_linkage(project.model(), &project)
 {
-    KRSColumnStraightBarManager::instance()->resetService(&service);
+    KRSColumnStraightBarManager::instance()->resetService(&project);
 
     // Bars follow their columns.
     listen<KRSColumnBuildStraightBarListener>();
     listen<KRSSyncColumnSectionToStraightBarListener>();
     listen<KRSColumnRebuildStraightBarPileStateListener>();
     listen<KRSColumnClearStraightBarMarkListener>();
+
+    // Automatic values follow the members around their columns.
+    listen<KRSColumnUpdateBeamHeightListener>();
+    listen<KRSColumnUpdateFoundationThicknessListener>();
+    project.model()->setLinkage(&m_linkage);
 }
 
 Plugin::~Plugin()
 {
+    m_project.model()->setLinkage(nullptr);
     for (const auto &listener : m_listeners)
-        m_service.model()->listenerRegistry()->removeListener(listener.get());
+        m_project.model()->listenerRegistry()->removeListener(listener.get());
     KRSColumnStraightBarManager::instance()->resetService(nullptr);
 }
 

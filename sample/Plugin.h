@@ -1,7 +1,7 @@
 #pragma once
 
-#include "host/model/IHDWListener.h"
-#include "host/model/IHDWService.h"
+#include "embedded/model/Project.h"
+#include "upkeep/autovalues/KRSParentChildLinkage.h"
 
 #include <memory>
 #include <vector>
@@ -12,7 +12,7 @@ namespace sample {
 class Plugin
 {
 public:
-    explicit Plugin(IHDWService &service);
+    explicit Plugin(embedded::Project &project);
     ~Plugin();
     Q_DISABLE_COPY_MOVE(Plugin)
 
@@ -20,7 +20,8 @@ private:
     template<typename Listener>
     void listen();
 
-    IHDWService &m_service;
+    embedded::Project &m_project;
+    KRSParentChildLinkage m_linkage;
     std::vector<std::unique_ptr<IHDWListener>> m_listeners;
 };
 

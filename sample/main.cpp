@@ -18,6 +18,7 @@ void run()
     const Job job{project, building, outputFolder};
 
     showBars(job);
+    addFrame(job);
     connectAndMark(job);
     saveProject(job);
 }

@@ -23,6 +23,7 @@ struct Failure : std::runtime_error
 };
 
 void showBars(const Job &job);
+void addFrame(const Job &job);
 void connectAndMark(const Job &job);
 void saveProject(const Job &job);
 

@@ -37,6 +37,11 @@ bool isRealAfterEdoAdd(int code, void *data, bool flag)
                 : isStateChange(code, data, HDWStateChange::ReallyAdded);
 }
 
+bool isPropertyChange(int code)
+{
+    return code == HDWNotifyCode::BeforeChange || code == HDWNotifyCode::Changed;
+}
+
 std::wstring_view drawObjPropertyName(const void *data)
 {
     return data ? static_cast<const wchar_t *>(data) : L"";

@@ -8,6 +8,9 @@
 class IHDWElementDrawObj;
 class IHDWProperties;
 
+/// True just before and just after a property changes.
+bool isPropertyChange(int code);
+
 /// The property named by a drawing-object notification of a change; empty without one.
 std::wstring_view drawObjPropertyName(const void *data);
 /// The property named by a properties notification; empty without an item.

@@ -1,0 +1,79 @@
+#include "host/model/IHDWProperties.h"
+#include "host/model/PropertyKeys.h"
+#include "straightbar/common/ColumnGeometry_p.h"
+#include "upkeep/autovalues/Surroundings_p.h"
+
+namespace {
+
+QList<IHDWElementDrawObj *> membersAround(const IHDWElementDrawObj &object,
+                                          const QSet<qint64> &types)
+{
+    const znt::CBox3d *box = boxOf(&object);
+    return box ? membersNear(*box, types, object) : QList<IHDWElementDrawObj *>();
+}
+
+void collectColumnsAroundPart(std::set<qint64> &ids, const IHDWElementDrawObj &part)
+{
+    for (const IHDWElementDrawObj *found : membersAround(part, columnElementTypes())) {
+        if (isColumnElementType(found) && found->id() != part.id())
+            ids.insert(found->id());
+    }
+}
+
+} // namespace
+
+QList<IHDWElementDrawObj *> membersNear(const znt::CBox3d &box, const QSet<qint64> &types,
+                                        const IHDWElementDrawObj &neighbour)
+{
+    QList<IHDWEObject *> found;
+    neighbour.drawObjTable()->queryInBox(found, types, box, true, SearchTolerance);
+
+    QList<IHDWElementDrawObj *> members;
+    members.reserve(found.size());
+    for (IHDWEObject *object : qAsConst(found)) {
+        if (IHDWElementDrawObj *member = asDrawObj(object))
+            members.append(member);
+    }
+    return members;
+}
+
+QList<IHDWElementDrawObj *> candidatesAround(const IHDWElementDrawObj &column,
+                                             const QSet<qint64> &types)
+{
+    const auto isComposite = [](const IHDWElementDrawObj *member) {
+        return isCompositeComponent(member, ElementType::CompositeComponent);
+    };
+    QList<IHDWElementDrawObj *> members = membersAround(column, types);
+    members.erase(std::remove_if(members.begin(), members.end(), isComposite), members.end());
+    return members;
+}
+
+void collectColumnsAround(std::set<qint64> &ids, const IHDWElementDrawObj *object)
+{
+    if (isBeamElementType(object)) {
+        for (const IHDWElementDrawObj *part : partsOf(*object))
+            collectColumnsAroundPart(ids, *part);
+    } else if (object) {
+        collectColumnsAroundPart(ids, *object);
+    }
+}
+
+bool bodiesMeet(const znt::CBody *a, const znt::CBody *b)
+{
+    using Judge = znt::CPositionJudge;
+    return a && b && Judge::GetBodyPosition(a, b, true) <= Judge::BodiesTouch;
+}
+
+std::optional<znt::CIntervald> commonElevations(const znt::CBody *a, const znt::CBody *b)
+{
+    const znt::CRefPtr<znt::CBody> common = KRSBodyAlgorithm::Intersect(a, b);
+    if (!common || !common->Box().IsValid())
+        return std::nullopt;
+    return znt::CIntervald{common->Box().min.z, common->Box().max.z};
+}
+
+znt::CIntervald elevationsAtStart(const IHDWElementDrawObj &part)
+{
+    const double top = part.properties()->getDouble(PropertyKey::StartPtTopElev);
+    return {top - part.properties()->getDouble(PropertyKey::SectionHeight), top};
+}
