@@ -3,8 +3,6 @@
 #include "straightbar/connect/KRSColumnStraightBarConnectOperation.h"
 #include "straightbar/store/KRSColumnStraightBarManager.h"
 
-#include <malloc.h>
-
 namespace {
 
 KRSColumnStraightBarManager &store()
@@ -31,6 +29,7 @@ void BuildBars(benchmark::State &state)
         tower->project.clearHistory();
         state.counters["bytes_per_bar"] = (heapInUse() - before) / double(state.range(0));
         tower.reset();
+        returnFreedMemory();
         state.ResumeTiming();
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
@@ -43,6 +42,7 @@ void BindStore(benchmark::State &state)
     for ([[maybe_unused]] auto run : state) {
         state.PauseTiming();
         store().resetService(nullptr);
+        returnFreedMemory();
         state.ResumeTiming();
         store().resetService(&tower.project);
     }

@@ -5,6 +5,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <malloc.h>
+
 /// Registers a stage for both sizes of tower, under the names STAGE/BARS.
 #define KRS_STAGE(stage) BENCHMARK(stage)->Arg(24000)->Arg(240000)->Unit(benchmark::kMillisecond)
 
@@ -28,6 +30,13 @@ struct Tower
     sample::Building building;
 };
 
+/// To be called off the clock between runs. Left alone, the allocator keeps the pages that a small
+/// run has freed but returns those of a large one, so that only the latter would pay for new ones.
+inline void returnFreedMemory()
+{
+    malloc_trim(0);
+}
+
 /// Times `work` as one edit, which is undone off the clock after each run. The items are bars.
 template<typename Work>
 void timeEdit(benchmark::State &state, embedded::Project &project, Work work)
@@ -41,6 +50,7 @@ void timeEdit(benchmark::State &state, embedded::Project &project, Work work)
         state.PauseTiming();
         project.undo();
         project.clearHistory();
+        returnFreedMemory();
         state.ResumeTiming();
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));

@@ -83,6 +83,7 @@ std::vector<KRSBarLink> KRSColumnStraigthBarAutoConnect::execute(const std::vect
 {
     m_pairs.clear();
     m_pairedUpperIds.clear();
+    m_pairedUpperIds.reserve(bars.size());
     m_progressCount = 0;
 
     if (showProgress) {

@@ -4,6 +4,7 @@
 #include "straightbar/connect/KRSColumnStraightBarConnect_p.h"
 
 #include <functional>
+#include <memory_resource>
 #include <unordered_set>
 
 class IKRSTask
@@ -67,9 +68,10 @@ private:
 
     double m_radius;
     KRSColumnStraightBarConnect m_connect;
+    std::pmr::monotonic_buffer_resource m_arena;
     /// Lower and upper bar, by the id of the lower one.
-    std::map<qint64, std::pair<Bar *, Bar *>> m_pairs;
-    std::unordered_set<qint64> m_pairedUpperIds;
+    std::pmr::map<qint64, std::pair<Bar *, Bar *>> m_pairs{&m_arena};
+    std::pmr::unordered_set<qint64> m_pairedUpperIds{&m_arena};
     int m_progressCount = 0;
     CriticalSection m_progressLock;
 };

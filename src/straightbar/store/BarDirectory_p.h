@@ -4,6 +4,7 @@
 
 #include <QVector>
 
+#include <memory_resource>
 #include <unordered_map>
 
 /// Borrowed bars by their id and by their column's.
@@ -37,14 +38,24 @@ public:
         return bars;
     }
 
+    void reserve(std::size_t barCount) { m_byId.reserve(barCount); }
+
+    void clear()
+    {
+        m_byId.clear();
+        m_byOwner.clear();
+    }
+
 private:
     template<typename Value>
-    static Value valueOf(const std::unordered_map<qint64, Value> &map, qint64 key)
+    static Value valueOf(const std::pmr::unordered_map<qint64, Value> &map, qint64 key)
     {
         const auto found = map.find(key);
         return found == map.end() ? Value() : found->second;
     }
 
-    std::unordered_map<qint64, Bar *> m_byId;
-    std::unordered_map<qint64, QVector<Bar *>> m_byOwner;
+    /// Keeps the entries of a large building together instead of strewn over the heap.
+    std::pmr::unsynchronized_pool_resource m_pool;
+    std::pmr::unordered_map<qint64, Bar *> m_byId{&m_pool};
+    std::pmr::unordered_map<qint64, QVector<Bar *>> m_byOwner{&m_pool};
 };

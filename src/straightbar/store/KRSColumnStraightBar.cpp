@@ -35,11 +35,12 @@ void KRSColumnStraightBar::setInsertPt(const znt::CVec2d &point)
 
 KRSColumnStraightBarCalcParams *KRSColumnStraightBar::calcParams()
 {
-    if (!m_calcParams) {
-        m_calcParams = std::make_unique<KRSColumnStraightBarCalcParams>();
-        m_calcParams->LoadFromStream(m_record.getStream(indexOf(F::CalcSettings)));
+    std::unique_ptr<KRSColumnStraightBarCalcParams> &params = caches().calcParams;
+    if (!params) {
+        params = std::make_unique<KRSColumnStraightBarCalcParams>();
+        params->LoadFromStream(m_record.getStream(indexOf(F::CalcSettings)));
     }
-    return m_calcParams.get();
+    return params.get();
 }
 
 void KRSColumnStraightBar::saveCalcParams()
@@ -119,17 +120,17 @@ znt::Curve2dList KRSColumnStraightBar::topBendWorldLines() const
 
 znt::Curve3dList &KRSColumnStraightBar::leftBendLine3d()
 {
-    return readCurves(F::LeftLines3D, m_bottomBends);
+    return readCurves(F::LeftLines3D, caches().bottomBends);
 }
 
 znt::Curve3dList &KRSColumnStraightBar::rightBendLine3d()
 {
-    return readCurves(F::RightLines3D, m_topBends);
+    return readCurves(F::RightLines3D, caches().topBends);
 }
 
 znt::Curve3dList &KRSColumnStraightBar::mainLine3d()
 {
-    return readCurves(F::MainLines3D, m_mainCurves);
+    return readCurves(F::MainLines3D, caches().mainCurves);
 }
 
 void KRSColumnStraightBar::saveLeftBendLine3d(const znt::Curve3dList &curves)
@@ -139,7 +140,7 @@ void KRSColumnStraightBar::saveLeftBendLine3d(const znt::Curve3dList &curves)
 
 void KRSColumnStraightBar::saveLeftBendLine3d(const BorrowedCurves &curves)
 {
-    saveCurves(F::LeftLines3D, m_bottomBends, curves);
+    saveCurves(F::LeftLines3D, caches().bottomBends, curves);
 }
 
 void KRSColumnStraightBar::saveRightBendLine3d(const znt::Curve3dList &curves)
@@ -149,7 +150,7 @@ void KRSColumnStraightBar::saveRightBendLine3d(const znt::Curve3dList &curves)
 
 void KRSColumnStraightBar::saveRightBendLine3d(const BorrowedCurves &curves)
 {
-    saveCurves(F::RightLines3D, m_topBends, curves);
+    saveCurves(F::RightLines3D, caches().topBends, curves);
 }
 
 void KRSColumnStraightBar::saveMainLine3d(const znt::Curve3dList &curves)
@@ -159,31 +160,41 @@ void KRSColumnStraightBar::saveMainLine3d(const znt::Curve3dList &curves)
 
 void KRSColumnStraightBar::saveMainLine3d(const BorrowedCurves &curves)
 {
-    saveCurves(F::MainLines3D, m_mainCurves, curves);
+    saveCurves(F::MainLines3D, caches().mainCurves, curves);
 }
 
 std::vector<KRSStraightBarCalcDetail> &KRSColumnStraightBar::calcDetails()
 {
-    if (m_details.empty())
-        m_details = calcDetailsOf(*this);
-    return m_details;
+    std::vector<KRSStraightBarCalcDetail> &details = caches().details;
+    if (details.empty())
+        details = calcDetailsOf(*this);
+    return details;
+}
+
+void KRSColumnStraightBar::clearCalcDetails()
+{
+    caches().details.clear();
 }
 
 std::vector<int> &KRSColumnStraightBar::breakLength()
 {
-    if (m_breakLengths.empty() && KRSColumnStraightBarCommon::isHasCalcData(this))
-        m_breakLengths = breakLengthsOf(*this);
-    return m_breakLengths;
+    std::vector<int> &lengths = caches().breakLengths;
+    if (lengths.empty() && KRSColumnStraightBarCommon::isHasCalcData(this))
+        lengths = breakLengthsOf(*this);
+    return lengths;
 }
 
 void KRSColumnStraightBar::resetCaches()
 {
-    m_bottomBends.clear();
-    m_mainCurves.clear();
-    m_topBends.clear();
-    m_details.clear();
-    m_breakLengths.clear();
-    m_calcParams.reset();
+    if (m_caches)
+        *m_caches = {};
+}
+
+KRSColumnStraightBar::Caches &KRSColumnStraightBar::caches()
+{
+    if (!m_caches)
+        m_caches = std::make_unique<Caches>();
+    return *m_caches;
 }
 
 int KRSColumnStraightBar::indexOf(BarField field) const
@@ -244,7 +255,7 @@ void KRSColumnStraightBar::saveCurves(BarField field, znt::Curve3dList &cache,
     // The curves may be those of the cache or of the details, so they are used before either goes.
     const znt::CRefPtr<znt::CStream> stream = CurveListStream::encode(curves);
     cache = clonesOf(curves);
-    m_details.clear();
-    m_breakLengths.clear();
+    caches().details.clear();
+    caches().breakLengths.clear();
     m_record.setStream(indexOf(field), stream);
 }

@@ -41,6 +41,7 @@ KRSColumnStraightBarManagerPrivate::KRSColumnStraightBarManagerPrivate(IHDWServi
 {
     znt::CFileAddressList addresses;
     m_table.GetAllRecords(addresses);
+    m_bars.reserve(addresses.size());
     for (const znt::FileAddress address : addresses)
         barAt(address);
 
@@ -97,7 +98,7 @@ void Private::clearSnapshots()
 {
     for (const auto &snapshot : m_ownedSnapshots)
         m_selection.forget(snapshot.get());
-    m_snapshots = {};
+    m_snapshots.clear();
     m_ownedSnapshots.clear();
 }
 
@@ -137,7 +138,7 @@ void Private::BeforeDeleteRecord(znt::CDBTable *, znt::CDBRecord *record)
     markDirty(bar->ownerId());
     m_selection.forget(bar);
     unlist(*bar);
-    m_barByAddress.take(record->address());
+    m_barByAddress.remove(record->address());
 }
 
 void Private::onNotify(int code, IHDWElementDrawObj *object, void *data, bool)
@@ -167,9 +168,8 @@ KRSColumnStraightBar &Private::barAt(znt::FileAddress address)
 {
     if (KRSColumnStraightBar *known = m_barByAddress.find(address))
         return *known;
-    auto made = std::make_unique<KRSColumnStraightBar>(*this, HDWDBRecord(&m_table, address));
-    KRSColumnStraightBar &bar = *made;
-    m_barByAddress.insert(address, std::move(made));
+    KRSColumnStraightBar &bar =
+        *m_barByAddress.insert(address, *this, HDWDBRecord(&m_table, address));
     list(bar);
     return bar;
 }

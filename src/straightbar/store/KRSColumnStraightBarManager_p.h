@@ -69,5 +69,5 @@ private:
     std::vector<std::unique_ptr<KRSColumnStraightBarMemory>> m_ownedSnapshots;
     BarDirectory m_snapshots;
     /// The columns to redraw when the edit ends.
-    std::set<qint64> m_dirtyOwnerIds;
+    QSet<qint64> m_dirtyOwnerIds;
 };

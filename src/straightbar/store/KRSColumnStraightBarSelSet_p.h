@@ -2,8 +2,6 @@
 
 #include "straightbar/store/IKRSColumnStraightBarSelSet.h"
 
-#include <set>
-
 class IHDWDrawObjTable;
 
 class KRSColumnStraightBarSelSet final : public IKRSColumnStraightBarSelSet
@@ -28,5 +26,5 @@ private:
     int m_updateDepth = 0;
     QSet<IKRSColumnStraightBar *> m_selected;
     /// Ids, because a column may be deleted before the update ends.
-    std::set<qint64> m_touchedColumnIds;
+    QSet<qint64> m_touchedColumnIds;
 };

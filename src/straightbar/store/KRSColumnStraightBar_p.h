@@ -113,7 +113,7 @@ public:
     void saveMainLine3d(const BorrowedCurves &curves) override;
 
     std::vector<KRSStraightBarCalcDetail> &calcDetails() override;
-    void clearCalcDetails() override { m_details.clear(); }
+    void clearCalcDetails() override;
     std::vector<int> &breakLength() override;
 
     void setSelected(bool selected) { m_selected = selected; }
@@ -127,6 +127,18 @@ public:
 private:
     using F = BarField;
 
+    /// Made on first use, so that a bar that is only searched and linked stays small.
+    struct Caches
+    {
+        znt::Curve3dList bottomBends;
+        znt::Curve3dList mainCurves;
+        znt::Curve3dList topBends;
+        std::vector<KRSStraightBarCalcDetail> details;
+        std::vector<int> breakLengths;
+        std::unique_ptr<KRSColumnStraightBarCalcParams> calcParams;
+    };
+
+    Caches &caches();
     int indexOf(BarField field) const;
     qint64 readId(BarField field) const;
     int readInt(BarField field) const;
@@ -145,10 +157,5 @@ private:
     qint64 m_id;
     qint64 m_listedOwnerId = NoId;
     bool m_selected = false;
-    znt::Curve3dList m_bottomBends;
-    znt::Curve3dList m_mainCurves;
-    znt::Curve3dList m_topBends;
-    std::vector<KRSStraightBarCalcDetail> m_details;
-    std::vector<int> m_breakLengths;
-    std::unique_ptr<KRSColumnStraightBarCalcParams> m_calcParams;
+    std::unique_ptr<Caches> m_caches;
 };

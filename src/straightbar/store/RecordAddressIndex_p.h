@@ -5,50 +5,49 @@
 #include <array>
 #include <map>
 #include <memory>
+#include <optional>
 
-/// Owns one object for each record address. Every field write looks its bar up here, so the usual
-/// addresses are found by indexing alone: block, then page entry, then slot.
+/// Holds one object for each record address, at a place that never moves. Every field write looks
+/// its bar up here, so the usual addresses are found by indexing alone: block, page entry, slot.
 template<typename Object>
 class RecordAddressIndex
 {
 public:
     std::size_t size() const { return m_size; }
 
-    Object *find(znt::FileAddress address) const
+    Object *find(znt::FileAddress address)
     {
-        const Slot *slot = slotAt(address);
-        return slot ? slot->get() : nullptr;
+        Slot *slot = slotAt(address);
+        return slot && *slot ? &**slot : nullptr;
     }
 
-    /// False when the address is taken; the object then stays with the caller.
-    bool insert(znt::FileAddress address, std::unique_ptr<Object> &&object)
+    /// Makes the object for an address. Null when the address is taken; it keeps its object.
+    template<typename... Args>
+    Object *insert(znt::FileAddress address, Args &&...args)
     {
-        if (!object || find(address))
-            return false;
-        occupy(address) = std::move(object);
+        if (find(address))
+            return nullptr;
         ++m_size;
-        return true;
+        return &occupy(address).emplace(std::forward<Args>(args)...);
     }
 
-    /// Null when there is none.
-    std::unique_ptr<Object> take(znt::FileAddress address)
+    void remove(znt::FileAddress address)
     {
         if (!find(address))
-            return nullptr;
-        Slot object = std::move(*const_cast<Slot *>(slotAt(address)));
+            return;
+        slotAt(address)->reset();
         if (!isInRange(address))
             m_overflow.erase(keyOf(address));
         else if (auto &page = m_pages[std::size_t(address.block)]; --page->usedSlots == 0)
             page.reset();
         --m_size;
-        return object;
     }
 
 private:
     static constexpr std::size_t BlockCount = 4096;
     static constexpr std::size_t Fanout = 2048;
 
-    using Slot = std::unique_ptr<Object>;
+    using Slot = std::optional<Object>;
     using Slots = std::array<Slot, Fanout>;
     using Key = std::pair<qint32, qint32>;
     struct Page
@@ -63,7 +62,7 @@ private:
     }
     static Key keyOf(znt::FileAddress address) { return {address.block, address.position}; }
 
-    const Slot *slotAt(znt::FileAddress address) const
+    Slot *slotAt(znt::FileAddress address)
     {
         if (!isInRange(address)) {
             const auto found = m_overflow.find(keyOf(address));
@@ -71,7 +70,7 @@ private:
         }
         const auto position = std::size_t(address.position);
         const Page *page = m_pages[std::size_t(address.block)].get();
-        const Slots *entry = page ? page->entries[position / Fanout].get() : nullptr;
+        Slots *entry = page ? page->entries[position / Fanout].get() : nullptr;
         return entry ? &(*entry)[position % Fanout] : nullptr;
     }
 
