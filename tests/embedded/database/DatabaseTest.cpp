@@ -1,0 +1,249 @@
+#include "tests/support/BuildingTest.h"
+
+#include "host/database/HDWDBRecord.h"
+#include "host/database/WDbArchiveImpl.h"
+#include "tests/support/Files.h"
+#include "tests/support/ProjectState.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+
+#include <sqlite3.h>
+
+using namespace testing;
+
+namespace {
+
+class Database : public HostTest
+{
+protected:
+    int field(const wchar_t *name) const { return table->fieldIndex(name); }
+
+    HDWDBRecord addRecord(qint64 owner, double diameter)
+    {
+        HDWDBRecord record(table, table->NewRecord());
+        record.setInt64(field(L"OwnerID"), owner);
+        record.setDouble(field(L"Diameter"), diameter);
+        record.add();
+        return record;
+    }
+
+    /// The first value of the first row, if the statement gives one.
+    static std::string runSql(const QString &file, const char *sql)
+    {
+        sqlite3 *connection = nullptr;
+        sqlite3_open(file.toUtf8().constData(), &connection);
+        std::string first;
+        const auto keep = [](void *out, int, char **values, char **) {
+            *static_cast<std::string *>(out) = values[0];
+            return 0;
+        };
+        EXPECT_EQ(sqlite3_exec(connection, sql, keep, &first, nullptr), SQLITE_OK) << sql;
+        sqlite3_close(connection);
+        return first;
+    }
+
+    znt::CDBTable *table = project.dbManager()->getTable(L"ColumnStraightBar");
+    QTemporaryDir folder;
+    QString path = folder.filePath("项目 1.sqlite"_qs);
+};
+
+struct Observer : znt::CAddRecordObserver, znt::CDeleteRecordObserver, znt::CUpdateRecordObserver
+{
+    void BeforeAddRecord(znt::CDBTable *) override { heard += "add? "; }
+    void AfterAddRecord(znt::CDBTable *, znt::CDBRecord *record) override { note("added", record); }
+    void BeforeDeleteRecord(znt::CDBTable *, znt::CDBRecord *record) override
+    {
+        note("delete?", record);
+        HDWDBRecord(record).remove();
+    }
+    void AfterDeleteRecord(znt::CDBTable *) override { heard += "deleted "; }
+    void BeforeUpdateRecord(znt::CDBTable *, znt::CDBField *, znt::CDBRecord *record) override
+    {
+        note("update?", record);
+    }
+    void AfterUpdateRecord(znt::CDBTable *, znt::CDBField *, znt::CDBRecord *record) override
+    {
+        note("updated", record);
+    }
+    void note(const std::string &event, znt::CDBRecord *record)
+    {
+        EXPECT_FALSE(record->IsAlone());
+        heard += event + std::to_string(HDWDBRecord(record).getInt64(L"OwnerID", -1)) + ' ';
+    }
+
+    std::string heard;
+};
+
+TEST_F(Database, ObserversSeeTheRecordOnBothSidesOfAChange)
+{
+    Observer ofTable;
+    Observer ofField;
+    table->RegisterAddRecordObserver(&ofTable);
+    table->RegisterDeleteRecordObserver(&ofTable);
+    table->RegisterUpdateRecordObserver(&ofTable);
+    table->fieldByName(L"Diameter")->RegisterUpdateRecordObserver(&ofField);
+
+    HDWDBRecord record = addRecord(1, 20);
+    record.setInt64(field(L"OwnerID"), 2);
+    record.setDouble(field(L"Diameter"), 22);
+    record.remove();
+    EXPECT_EQ(ofTable.heard, "add? added1 update?1 updated2 update?2 updated2 delete?2 deleted ");
+    EXPECT_EQ(ofField.heard, "update?2 updated2 ");
+
+    EXPECT_TRUE(znt::CDBRecord(table, record.address()).IsAlone());
+    EXPECT_EQ(record.getDouble(field(L"Diameter"), -7), -7);
+    project.undo();
+    EXPECT_EQ(record.getDouble(field(L"Diameter"), -7), 22);
+}
+
+TEST_F(Database, ReadsGiveTheFallbackWhereThereIsNoSuchValue)
+{
+    HDWDBRecord record(table, table->NewRecord());
+    EXPECT_GT(record.getInt64(L"ID", -1), 0);
+    record.setDouble(field(L"BarLevel"), 1.5);
+    record.setInteger(-1, 1);
+    EXPECT_EQ(record.getInteger(L"BarLevel", 9), 9);
+    EXPECT_EQ(record.getInteger(L"ID", 9), 9);
+    EXPECT_EQ(record.getInteger(L"Unknown", 9), 9);
+    EXPECT_EQ(HDWDBRecord(table, {}).getInt64(L"ID", 9), 9);
+}
+
+TEST_F(Database, QueryMatchesExactlyAndNothingWhenMalformed)
+{
+    constexpr qint64 Big = (1LL << 53) + 1;
+    addRecord(Big, 20);
+    addRecord(Big - 1, 25);
+    addRecord(Big, 25);
+    addRecord(Big, 32).remove();
+
+    const std::pair<const wchar_t *, std::vector<int>> cases[] = {
+        {L"OwnerID==9007199254740993", {0, 2}},
+        {L" Diameter >= 20.5 && OwnerID != 9007199254740992 ", {2}},
+        {L"Diameter<25", {0}},
+        {L"BarLevel!=1", {}},
+        {L"", {}},
+        {L"Diameter==", {}},
+        {L"Diameter=25", {}},
+        {L"Diameter==25 &&", {}},
+        {L"Unknown==25", {}},
+        {L"InsertPt==0", {}},
+        {L"Diameter==25 OR 1=1; DROP TABLE ColumnStraightBar", {}},
+    };
+    for (const auto &[condition, expected] : cases) {
+        znt::CFileAddressList found(1);
+        table->Query(condition, found, false);
+        std::vector<int> positions;
+        for (const znt::FileAddress address : found)
+            positions.push_back(address.position);
+        EXPECT_EQ(positions, expected) << condition;
+    }
+}
+
+TEST_F(Database, EveryValueSurvivesTheFile)
+{
+    addColumn(floor(1), eightBars());
+    for (const double diameter : {0.1 + 0.2, -0.0, 5e-324, double(NAN), double(-INFINITY)})
+        addRecord(std::numeric_limits<qint64>::min(), diameter);
+    HDWDBRecord record = addRecord(7, 25);
+    record.setInteger(field(L"BarLevel"), std::numeric_limits<int>::min());
+    record.setBool(field(L"IsHighPile"), false);
+    record.setVector2d(field(L"InsertPt"), {1.0 / 3, -1e300});
+    record.setStream(field(L"MainLines3D"), znt::makeRef<znt::CStream>(QByteArray("a\0b", 3)));
+    record.setStream(field(L"LeftLines3D"), znt::makeRef<znt::CStream>(QByteArray()));
+    const qint64 lastId = addRecord(8, 8).getInt64(L"ID", -1);
+    project.undo();
+    ASSERT_TRUE(project.saveDatabase(path));
+    EXPECT_EQ(runSql(path, "SELECT Diameter FROM ColumnStraightBar WHERE OwnerID = 7"), "25.0");
+
+    embedded::Project other;
+    ASSERT_TRUE(other.openDatabase(path));
+    EXPECT_EQ(recordsOf(other), recordsOf(project));
+    EXPECT_GT(other.addFloor()->id(), lastId);
+}
+
+TEST_F(Database, AFileThatIsNoSoundProjectIsRefusedAndChangesNothing)
+{
+    addRecord(7, 25);
+    ASSERT_TRUE(project.saveDatabase(path));
+    const QByteArray sound = contentOf(path);
+    addRecord(8, 20);
+    const auto before = recordsOf(project);
+
+    const auto altered = [&](const char *sql) { return [this, sql] { runSql(path, sql); }; };
+    const std::function<void()> damages[] = {
+        [&] { QFile::remove(path); },
+        [&] { writeFile(path, {}); },
+        [&] { writeFile(path, QByteArray(5000, 'x')); },
+        [&] { writeFile(path, sound.left(sound.size() / 2)); },
+        altered("PRAGMA application_id = 1"),
+        altered("DROP TABLE SBEBarModel"),
+        altered("ALTER TABLE ColumnStraightBar DROP COLUMN JointType"),
+        altered("UPDATE ColumnStraightBar SET Diameter = 'thick'"),
+        altered("UPDATE ColumnStraightBar SET BarLevel = 4294967296"),
+        altered("UPDATE ColumnStraightBar SET InsertPt = '1'"),
+        altered("UPDATE ColumnStraightBar SET Diameter = 26"),
+    };
+    for (const auto &damage : damages) {
+        SCOPED_TRACE(&damage - damages);
+        writeFile(path, sound);
+        damage();
+        EXPECT_TRUE(project.openDatabase(path).error.contains(path));
+        EXPECT_EQ(recordsOf(project), before);
+    }
+    EXPECT_TRUE(project.undo()) << "the history is kept too";
+}
+
+TEST_F(Database, AFlippedByteIsNoticedOrHarmless)
+{
+    addColumn(floor(1), eightBars());
+    for (int i = 0; i < 50; ++i)
+        addRecord(i, 20.5 + i);
+    ASSERT_TRUE(project.saveDatabase(path));
+    const QByteArray sound = contentOf(path);
+    const auto saved = recordsOf(project);
+
+    int noticed = 0;
+    for (int at = 0; at < sound.size(); at += at < 200 ? 1 : 23) {
+        QByteArray damaged = sound;
+        damaged[at] = char(damaged[at] ^ (1 << at % 8));
+        writeFile(path, damaged);
+        if (project.openDatabase(path))
+            ASSERT_EQ(recordsOf(project), saved) << "byte " << at;
+        else
+            ++noticed;
+    }
+    EXPECT_GT(noticed, 100);
+}
+
+TEST_F(Database, AFailedSaveSaysSoAndKeepsTheEarlierFile)
+{
+    ASSERT_TRUE(project.saveDatabase(path));
+    const QByteArray earlier = contentOf(path);
+    addRecord(7, 25);
+
+    for (const int bytesLeft : {0, earlier.size() - 1}) {
+        const embedded::Outcome outcome = [&] {
+            const FullDisk full{rlim_t(bytesLeft)};
+            return project.saveDatabase(path);
+        }();
+        EXPECT_FALSE(outcome);
+        EXPECT_EQ(contentOf(path), earlier);
+    }
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
+    EXPECT_FALSE(project.saveDatabase(folder.filePath("missing/project.sqlite"_qs)));
+}
+
+TEST(Archive, StaysFailedOnceItRunsShort)
+{
+    znt::WMemStream memory(QByteArray::fromHex("feffffff0101010101"));
+    znt::WDbArchiveImpl archive(memory);
+    EXPECT_EQ(archive.ReadInt(), -2);
+    EXPECT_TRUE(archive.ReadBool());
+    EXPECT_FALSE(archive.HasFailed());
+    EXPECT_EQ(archive.ReadDouble(), 0);
+    EXPECT_EQ(archive.ReadInt(), 0);
+    EXPECT_TRUE(archive.HasFailed());
+}
+
+} // namespace

@@ -1,0 +1,153 @@
+#include "tests/support/BuildingTest.h"
+
+#include "embedded/model/PointSolidShape.h"
+#include "host/model/PropertyKeys.h"
+#include "straightbar/common/ColumnBars_p.h"
+#include "straightbar/common/Notifications.h"
+#include "straightbar/common/Numbers_p.h"
+
+using namespace testing;
+
+namespace {
+
+TEST(Tolerances, CompareThreeWays)
+{
+    const std::tuple<double, double, double, int> cases[] = {
+        {1.0005, 1, 0.001, 0},   {1.002, 1, 0.001, 1}, {1, 1.002, 0.001, -1}, {3, 1, 2, 0},
+        {1e6, 1e6 + 1e-7, 0, 0}, {0, 2e-12, 0, -1},    {NAN, 1, 1, -1},       {1, NAN, 1, -1},
+    };
+    for (const auto &[a, b, tolerance, expected] : cases)
+        EXPECT_EQ(compareWithTolerance(a, b, tolerance), expected) << a << ' ' << b;
+}
+
+TEST(Notifications, AreToldApartByCodeAndTheLowBitsOfTheData)
+{
+    const auto data = [](quint64 value) { return reinterpret_cast<void *>(quintptr(value)); };
+    EXPECT_TRUE(isRealAfterEdoAdd(5, data(0), false) && isRealAfterEdoAdd(1, data(9), true));
+    EXPECT_FALSE(isRealAfterEdoAdd(1, data(0), false) || isRealAfterEdoAdd(5, data(0), true));
+    EXPECT_TRUE(isEdoLockStateChanged(5, data(0x100000008)));
+    EXPECT_FALSE(isEdoLockStateChanged(5, data(4)) || isEdoLockStateChanged(4, data(8)));
+    EXPECT_TRUE(isEdoSelectedStateChanged(5, data(4)) && isEdoSelectedStateChanged(5, data(5)));
+    EXPECT_FALSE(isEdoSelectedStateChanged(5, data(6)));
+}
+
+using SectionBars = BuildingTest;
+
+TEST_F(SectionBars, APointIsCentredMirroredTurnedAndPlacedInThatOrder)
+{
+    struct Case
+    {
+        int sectionType;
+        bool mirrored;
+        double angle;
+        znt::CVec2d expected;
+    };
+    const Case cases[] = {
+        {1, false, 0, {1040, 0}},
+        {3, false, 0, {1240, 300}},
+        {1, true, 0, {960, 0}},
+        {3, true, znt::Pi / 2, {700, -240}},
+    };
+    DrawObj *column = addColumn(floor(1), barsAt({{50, 20}}));
+    const auto profile = znt::makeRef<znt::CPolygon>(znt::CLoop{{0, 0}, {400, 0}, {400, 600}});
+    for (const Case &c : cases) {
+        column->properties()->setInt(PropertyKey::SectionTypeId, c.sectionType);
+        project.model()->reshape(
+            *column,
+            embedded::PointSolidShape::make(
+                {profile, {{0, 7000, 0}}, 3000, {10, 20}, {1000, 0}, c.angle, c.mirrored}));
+        EXPECT_THAT(onlyBarOf(column)->insertPt(), IsAt(c.expected.x, c.expected.y));
+        EXPECT_THAT(BarCommon::straightBarWorldInsertPoint(onlyBarOf(column)),
+                    IsAt(c.expected.x, c.expected.y + 7000));
+    }
+}
+
+TEST_F(SectionBars, AColumnThatIsNotPointPlacedGetsBarsWithoutAPlace)
+{
+    embedded::Element *element = project.addColumnElement("KZ"_qs, barsAt({{0, 0}, {9, 9}}));
+    DrawObj *column = project.model()->addDrawObj(*element, floor(1), {nullptr});
+    EXPECT_THAT(each(column, &Bar::postionNo), ElementsAre(0, 1));
+    EXPECT_FALSE(barOf(column, 1)->insertPt().IsFinite());
+    EXPECT_FALSE(KRSColumnCommon::sectionBarPointToModelInsertPoint({}, nullptr).IsFinite());
+}
+
+TEST_F(SectionBars, AreNumberedFromTheBottomLeftWhereverTheColumnIsTurned)
+{
+    DrawObj *column = addColumn(floor(1), eightBars());
+    EXPECT_THAT(each(column, &Bar::postionNo), ElementsAre(2, 3, 4, 5, 6, 7, 0, 1));
+
+    project.rotate(*column, znt::Pi / 2);
+    EXPECT_THAT(barOf(column, 1)->insertPt(), IsAt(-150, -150));
+    EXPECT_THAT(each(column, &Bar::postionNo), ElementsAre(0, 1, 2, 3, 4, 5, 6, 7));
+    project.undo();
+
+    project.mirror(*column);
+    EXPECT_THAT(barOf(column, 5)->insertPt(), IsAt(-150, -150));
+    EXPECT_THAT(each(column, &Bar::postionNo), ElementsAre(4, 3, 2, 1, 0, 7, 6, 5));
+}
+
+TEST_F(SectionBars, ExtraBarsFollowInReadingOrder)
+{
+    Section section =
+        barsAt({{-150, -150}, {-100, 98}, {100, 100.8}, {0, 100}, {50, 120}, {150, 150}});
+    for (std::size_t i = 1; i <= 4; ++i)
+        section.pointBars[i].posIndex = -5;
+    section.pointBars[5].posIndex = 1;
+    DrawObj *column = addColumn(floor(1), section);
+    EXPECT_THAT(each(column, &Bar::postionNo), ElementsAre(0, 5, 4, 3, 2, 1));
+
+    // Without its point bar a bar keeps its number and is not counted.
+    PVLSBEAppService editor;
+    const PVLSBESectionBarEO *loaded = loadSection(editor, column->element());
+    KRSColumnCommon::reCalcColumnInterStraightBarPostionNo(
+        column, [&](int id) { return id >= 5 ? nullptr : pointBarById(loaded, id); });
+    EXPECT_THAT(each(column, &Bar::postionNo), ElementsAre(0, 3, 2, 1, 2, 1));
+}
+
+TEST_F(SectionBars, ExtraBarsThatNoOrderFitsStillGetDistinctNumbers)
+{
+    Section section = barsAt({{-150, -150}});
+    for (int i = 1; i <= 100; ++i)
+        section.pointBars.push_back({i + 1, znt::CVec2d{i * 37 % 11 * 0.7, i * 53 % 13 * 0.6}, 12});
+    const auto numbers = each(addColumn(floor(1), section), &Bar::postionNo);
+    EXPECT_THAT(std::set(numbers.begin(), numbers.end()), AllOf(SizeIs(101), Each(Le(100))));
+}
+
+TEST_F(SectionBars, AnotherKindOfBarIsBottomLeftOnlyOnALineOfTheOuterRing)
+{
+    struct Case
+    {
+        double distance;
+        bool isOuterLine;
+        int expectedId;
+    };
+    for (const Case c : {Case{12.5, true, 2}, Case{12.6, true, 1}, Case{0, false, 1}}) {
+        Section section = barsAt({{0, -150 + c.distance}, {-100, -150 + c.distance}, {-500, -150}});
+        section.pointBars[1].bizType = NXBSBEPointBarEO::OtherBar;
+        section.pointBars[2].bizType = -1;
+        section.sideLines = {{znt::CLine2d({150, -150}, {-150, -150}), c.isOuterLine}};
+        const Bar *first =
+            BarCommon::findBottomLeftColumnStraightBar(barsOf(addColumn(floor(1), section)));
+        EXPECT_EQ(first->SBEBarId(), c.expectedId) << c.distance;
+    }
+}
+
+TEST_F(SectionBars, AllPilesFlipUntilTheBottomLeftIsWhatTheColumnAsksFor)
+{
+    DrawObj *column = addColumn(floor(1), eightBars());
+    EXPECT_THAT(each(column, &Bar::isHighPile), ElementsAre(0, 1, 0, 1, 0, 1, 0, 1));
+    EXPECT_FALSE(KRSColumnCommon::isColumnLeftBottomIsHighPile(column));
+
+    barOf(column, 7)->setPostionNo(99);
+    EXPECT_FALSE(KRSColumnCommon::isColumnLeftBottomIsHighPile(column)) << "found by geometry";
+
+    column->properties()->setInt(PropertyKey::BottomAndLeftPileState, 1);
+    EXPECT_THAT(each(column, &Bar::isHighPile), ElementsAre(1, 0, 1, 0, 1, 0, 1, 0));
+    EXPECT_TRUE(KRSColumnCommon::isColumnLeftBottomIsHighPile(column));
+    column->properties()->setInt(PropertyKey::BottomAndLeftPileState, 2);
+    EXPECT_FALSE(barOf(column, 7)->isHighPile());
+
+    EXPECT_TRUE(KRSColumnCommon::isColumnLeftBottomIsHighPile(addColumn(floor(2), barsAt({}))));
+}
+
+} // namespace
