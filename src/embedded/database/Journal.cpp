@@ -59,7 +59,8 @@ void Journal::end()
             m_redoSteps.clear();
         }
     }
-    --m_depth;
+    if (--m_depth == 0 && m_hooks.afterEdit)
+        m_hooks.afterEdit();
 }
 
 void Journal::settle()

@@ -30,6 +30,8 @@ public:
         /// Repeated for as long as it causes further changes.
         std::function<void()> endEdit;
         std::function<void()> afterReplay;
+        /// The outermost scope has closed, and nothing is pending. May be empty.
+        std::function<void()> afterEdit = {};
     };
 
     explicit Journal(Hooks hooks);

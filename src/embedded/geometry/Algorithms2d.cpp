@@ -55,6 +55,23 @@ void KRSPolygonAlgorithm::LoopToPts(const znt::CLoop &loop, std::vector<CVec2d> 
     points = loop; // no edge is curved
 }
 
+znt::CRefPtr<znt::CPolygon>
+KRSGeoPositionAlgorithm::createPolygonByAxisLine(const znt::CCurve2d &axis, double width)
+{
+    if (!(axis.Length() > znt::g_DistEpsilon && width > znt::g_DistEpsilon))
+        return nullptr;
+    const std::size_t steps = axis.Type() == znt::CCurve2d::Line ? 1 : 4 * CornersPerQuarter;
+    znt::CLoop corners(2 * (steps + 1));
+    for (std::size_t i = 0; i <= steps; ++i) {
+        const double at = axis.Range().min + axis.Range().Length() * double(i) / double(steps);
+        const CVec2d tangent = axis.TangentAt(at);
+        const CVec2d toTheLeft = CVec2d{-tangent.y, tangent.x} * (width / 2);
+        corners[i] = axis.PointAt(at) - toTheLeft;
+        corners[corners.size() - 1 - i] = axis.PointAt(at) + toTheLeft;
+    }
+    return znt::makeRef<znt::CPolygon>(std::move(corners));
+}
+
 void KRSMove2dAlgorithm::move(CVec2d &point, const CVec2d &offset)
 {
     point = point + offset;

@@ -43,6 +43,7 @@ struct KRSHOST_EXPORT ObjectState final : IHDWObjectState
     bool isLocked() const override { return locked; }
     bool isSelected() const override { return selected; }
     bool isHighlighted() const override { return highlighted; }
+    bool colorFlag() const override { return !locked; }
 
     bool muted = false;
     bool locked = false;
@@ -94,6 +95,7 @@ public:
     IHDWDrawObjTable *drawObjTable() const override;
     DrawObj *firstPart() const override { return m_firstPart; }
     DrawObj *nextPart() const override { return m_nextPart; }
+    DrawObj *relatedDrawObj() const override { return m_firstPart == this ? nullptr : m_firstPart; }
 
     const ShapePtr &ownShape() const { return m_shape; }
     CalcResults &calcResults() { return m_calcResults; }

@@ -29,7 +29,8 @@ void changePlacement(Model &model, DrawObj &member, Redefine redefine)
 Project::Project(qint64 firstId)
     : m_journal({[this] { m_model.listeners().beginEdit(); },
                  [this] { m_model.listeners().endEdit(); },
-                 [] { Q_EMIT HDWCmdLogTool::getInstance()->afterUndoRedo(); }}),
+                 [] { Q_EMIT HDWCmdLogTool::getInstance()->afterUndoRedo(); },
+                 [this] { viewer().catchUp(); }}),
       m_database(m_journal, firstId), m_model(*this, m_database), m_sections(m_database),
       m_mainForm(*this)
 {
@@ -73,6 +74,25 @@ BarList *Project::bars(const IHDWElementDrawObj *member, bool create)
     return list ? &*list : nullptr;
 }
 
+QList<IHDWElementDrawObj *> Project::drawObjList()
+{
+    QList<IHDWElementDrawObj *> selected;
+    for (DrawObj *object : m_model.drawObjTable()->all()) {
+        if (object->state()->isSelected())
+            selected.append(object);
+    }
+    return selected;
+}
+
+void Project::drawObjSet(QSet<IHDWElementDrawObj *> &objects)
+{
+    objects.clear();
+    for (DrawObj *object : m_model.drawObjTable()->all()) {
+        if (viewer().shows(*object))
+            objects.insert(object);
+    }
+}
+
 const KRSGeneralCalcSettingManager *Project::generalCalcSettings() const
 {
     return &m_calcSettings;
@@ -90,6 +110,12 @@ Floor *Project::addFloor(double height)
 {
     const Floor *highest = m_model.floors().empty() ? nullptr : m_model.floors().back().get();
     return m_model.addFloor(highest ? highest->baseElevation() + highest->height() : 0, height);
+}
+
+void Project::setCurrentFloor(const Floor &floor)
+{
+    m_currentFloorId = floor.id();
+    viewer().followCurrentFloor();
 }
 
 Element *Project::addColumnElement(const QString &name, const Section &section)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "embedded/calc/CalcSettings.h"
+#include "embedded/model/DocumentObservers.h"
 #include "embedded/model/Model.h"
 #include "embedded/model/SectionLineSolidShape.h"
 #include "embedded/platform/Sinks.h"
@@ -44,7 +45,11 @@ public:
     IHDWEditContext *editContext() override { return this; }
     IHDWDocument *document() override { return this; }
     Database *database() override { return &m_database; }
+    DocumentObservers *observerList() override { return &m_observers; }
     Floor *currentFloor() const override;
+    /// In ascending id.
+    QList<IHDWElementDrawObj *> drawObjList() override;
+    void drawObjSet(QSet<IHDWElementDrawObj *> &objects) override;
     IHDWService *service() override { return this; }
     KRSProjectDbManager *dbManager() override { return &m_database; }
     BarList *bars(const IHDWElementDrawObj *member, bool create) override;
@@ -55,6 +60,7 @@ public:
     SectionStore &sections() { return m_sections; }
     CalcSettings &calcSettings() { return m_calcSettings; }
     MainForm &mainForm() { return m_mainForm; }
+    Viewer &viewer() { return *m_mainForm.modelViewer(); }
     Sinks &sinks() { return m_sinks; }
 
     // Edits and their history.
@@ -74,7 +80,7 @@ public:
     /// On top of the highest floor, or at elevation 0. The height is in metres.
     Floor *addFloor(double height = 3.0);
     /// Until this is called, the lowest floor is the current one.
-    void setCurrentFloor(const Floor &floor) { m_currentFloorId = floor.id(); }
+    void setCurrentFloor(const Floor &floor);
 
     // Columns.
     Element *addColumnElement(const QString &name, const Section &section);
@@ -111,6 +117,7 @@ private:
     SectionStore m_sections;
     CalcSettings m_calcSettings;
     Sinks m_sinks;
+    DocumentObservers m_observers;
     MainForm m_mainForm;
     qint64 m_currentFloorId = NoId;
 };

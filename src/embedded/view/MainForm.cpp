@@ -6,23 +6,7 @@ IHDWMainForm *g_pHDWMainForm = nullptr;
 
 namespace embedded {
 
-void Viewer::SetTempDirty(bool isDirty)
-{
-    if (isDirty)
-        Project::tell(&Sinks::repaintRequested);
-}
-
-void Viewer::refreshDisplayNodeData(IHDWElementDrawObj *object)
-{
-    Project::tell(&Sinks::dataRefreshRequested, object);
-}
-
-void Viewer::refreshDisplayNodeState(IHDWElementDrawObj *object)
-{
-    Project::tell(&Sinks::stateRefreshRequested, object);
-}
-
-MainForm::MainForm(Project &project) : m_project(project)
+MainForm::MainForm(Project &project) : m_project(project), m_viewer(project)
 {
     g_pHDWMainForm = this;
 }

@@ -33,6 +33,14 @@ public:
                           int pointsPerCurve);
 };
 
+class KRSHOST_EXPORT KRSGeoPositionAlgorithm
+{
+public:
+    /// A band of the given full width with the curve along its middle; null without an area.
+    static znt::CRefPtr<znt::CPolygon> createPolygonByAxisLine(const znt::CCurve2d &axis,
+                                                               double width);
+};
+
 class KRSHOST_EXPORT KRSMove2dAlgorithm
 {
 public:

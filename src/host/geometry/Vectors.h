@@ -63,6 +63,7 @@ struct CVec3
 
 using CVec2d = CVec2<double>;
 using CVec3d = CVec3<double>;
+using CVec3f = CVec3<float>;
 
 inline constexpr CVec3d WorldUp{0, 0, 1};
 

@@ -39,6 +39,8 @@ public:
     virtual bool isLocked() const = 0;
     virtual bool isSelected() const = 0;
     virtual bool isHighlighted() const = 0;
+    /// False when the object is to be drawn with a warning tint.
+    virtual bool colorFlag() const = 0;
 };
 
 class KRSHOST_EXPORT IHDWEObject
@@ -81,6 +83,8 @@ public:
     /// The parts of the member that this object belongs to; a plain member is its own only part.
     virtual IHDWElementDrawObj *firstPart() const = 0;
     virtual IHDWElementDrawObj *nextPart() const = 0;
+    /// The object whose looks this one takes where it has none of its own; may be null.
+    virtual IHDWElementDrawObj *relatedDrawObj() const = 0;
 };
 
 /// Null unless the object is a drawing object.

@@ -31,6 +31,9 @@ inline constexpr wchar_t ColumnFoundationThickness[] = L"ColumnFoundationThickne
 inline constexpr wchar_t BeamTopElev[] = L"BeamTopElev";
 inline constexpr wchar_t FoundationTopElev[] = L"FoundationTopElev";
 
+// Looks.
+inline constexpr wchar_t FillColor[] = L"FillColor";
+
 // Numbers.
 inline constexpr wchar_t CodeNumber[] = L"CodeNumber";
 
@@ -38,6 +41,7 @@ inline constexpr wchar_t CodeNumber[] = L"CodeNumber";
 inline constexpr wchar_t SectionTypeId[] = L"SectionTypeID";
 inline constexpr wchar_t BottomAndLeftPileState[] = L"BottomAndLeftPileState";
 inline constexpr wchar_t IsHighPile[] = L"IsHighPile";
+inline constexpr wchar_t IsPileStateCopy[] = L"IsPileStateCopy";
 inline constexpr wchar_t CalcClassification[] = L"CalcClassification";
 inline constexpr wchar_t ColumnHoopClassification[] = L"ColumnHoopClassification";
 

@@ -126,6 +126,7 @@ TEST_F(Store, AnswersNothingWhileUnboundAndFindsTheRecordsWhenBoundAgain)
         IHDWModel *model() override { return nullptr; }
         IHDWEditContext *editContext() override { return nullptr; }
         IHDWDocument *document() override { return nullptr; }
+        void drawObjSet(QSet<IHDWElementDrawObj *> &) override {}
     } withoutProject;
 
     DrawObj *column = addColumn(floor(1), eightBars());
