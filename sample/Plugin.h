@@ -1,5 +1,6 @@
 #pragma once
 
+#include "display/KRSColumnStraightBarVisibleListener.h"
 #include "embedded/model/Project.h"
 #include "upkeep/autovalues/KRSParentChildLinkage.h"
 
@@ -23,6 +24,7 @@ private:
     embedded::Project &m_project;
     KRSParentChildLinkage m_linkage;
     std::vector<std::unique_ptr<IHDWListener>> m_listeners;
+    KRSColumnStraightBarVisibleListener m_visibleListener{&m_project};
 };
 
 } // namespace sample
