@@ -110,7 +110,7 @@ void Private::AfterAddRecord(znt::CDBTable *, znt::CDBRecord *record)
         markDirty(bar->ownerId());
 }
 
-void Private::AfterUpdateRecord(znt::CDBTable *, znt::CDBField *, znt::CDBRecord *record)
+void Private::AfterUpdateRecord(znt::CDBTable *, znt::CDBField *field, znt::CDBRecord *record)
 {
     KRSColumnStraightBar *bar =
         record->IsAlone() ? nullptr : m_barByAddress.find(record->address());
@@ -120,6 +120,7 @@ void Private::AfterUpdateRecord(znt::CDBTable *, znt::CDBField *, znt::CDBRecord
         bar->resetCaches();
 
     markDirty(bar->listedOwnerId());
+    markLinkedColumnsDirty(*bar, field->index());
     if (bar->ownerId() != bar->listedOwnerId()) {
         unlist(*bar);
         list(*bar);
@@ -145,6 +146,13 @@ void Private::onNotify(int code, IHDWElementDrawObj *object, void *data, bool)
 {
     if (isEdoLockStateChanged(code, data) && isColumnElementType(object))
         markDirty(object->id());
+
+    // The connection lines of the columns below lead to where this one's bars are.
+    if (code == HDWNotifyCode::Changed && isColumnElementType(object)
+        && drawObjPropertyName(data) == PropertyKey::LocalCoordinate) {
+        for (const IKRSColumnStraightBar *bar : m_bars.ownedBy(object->id()))
+            markOwnerDirty(bar->downStraightBarId());
+    }
 }
 
 void Private::onNotify(int code, IHDWProperties *properties, void *item, bool)
@@ -189,4 +197,19 @@ void Private::markDirty(qint64 ownerId)
 {
     if (ownerId != NoId)
         m_dirtyOwnerIds.insert(ownerId);
+}
+
+void Private::markOwnerDirty(qint64 barId)
+{
+    if (const IKRSColumnStraightBar *bar = barId == NoId ? nullptr : m_bars.find(barId))
+        markDirty(bar->ownerId());
+}
+
+void Private::markLinkedColumnsDirty(const KRSColumnStraightBar &bar, int changedField)
+{
+    const auto is = [&](BarField field) { return changedField == m_fieldIndexes[field]; };
+    if (is(BarField::Diameter) || is(BarField::IsHighPile) || is(BarField::InsertPt))
+        markOwnerDirty(bar.downStraightBarId());
+    if (is(BarField::Diameter) || is(BarField::DiamDiffMode))
+        markOwnerDirty(bar.upStraightBarId());
 }

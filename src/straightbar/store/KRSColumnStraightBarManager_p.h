@@ -57,6 +57,9 @@ private:
     void list(KRSColumnStraightBar &bar);
     void unlist(KRSColumnStraightBar &bar);
     void markDirty(qint64 ownerId);
+    void markOwnerDirty(qint64 barId);
+    /// The marks of a bar show some values of the bars that it is linked to.
+    void markLinkedColumnsDirty(const KRSColumnStraightBar &bar, int changedField);
 
     IHDWService &m_service;
     IKRSProject &m_project;
