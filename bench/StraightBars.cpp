@@ -1,4 +1,5 @@
 #include "bench/Tower.h"
+#include "sample/Display.h"
 #include "straightbar/connect/KRSColumnStraightBarAutoMarkOperation.h"
 #include "straightbar/connect/KRSColumnStraightBarConnectOperation.h"
 #include "straightbar/store/KRSColumnStraightBarManager.h"
@@ -8,12 +9,6 @@ namespace {
 KRSColumnStraightBarManager &store()
 {
     return *KRSColumnStraightBarManager::instance();
-}
-
-double heapInUse()
-{
-    const struct mallinfo2 heap = mallinfo2();
-    return double(heap.uordblks + heap.hblkhd);
 }
 
 void BuildBars(benchmark::State &state)
@@ -50,10 +45,13 @@ void BindStore(benchmark::State &state)
 }
 KRS_STAGE(BindStore);
 
-/// Goes through the columns again and again, giving each a diameter that it does not have.
+/// Goes through the columns again and again, giving each a diameter that it does not have. All
+/// floors are on display, so that each edit is drawn.
 void SectionEdit(benchmark::State &state)
 {
     Tower tower(state);
+    tower.project.viewer().setView(sample::fullViewOfAllFloors(tower.project));
+    sample::addDisplayUnits(tower.project.viewer());
     const embedded::Section sections[] = {sample::Building::section(28),
                                           sample::Building::section(20)};
     const QList<IHDWElementDrawObj *> &columns = tower.building.columns();

@@ -37,6 +37,13 @@ inline void returnFreedMemory()
     malloc_trim(0);
 }
 
+/// In bytes.
+inline double heapInUse()
+{
+    const struct mallinfo2 heap = mallinfo2();
+    return double(heap.uordblks + heap.hblkhd);
+}
+
 /// Times `work` as one edit, which is undone off the clock after each run. The items are bars.
 template<typename Work>
 void timeEdit(benchmark::State &state, embedded::Project &project, Work work)

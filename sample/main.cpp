@@ -20,6 +20,8 @@ void run()
     showBars(job);
     addFrame(job);
     connectAndMark(job);
+    drawPictures(job);
+    dumpColumnState(job);
     saveProject(job);
 }
 

@@ -25,6 +25,8 @@ struct Failure : std::runtime_error
 void showBars(const Job &job);
 void addFrame(const Job &job);
 void connectAndMark(const Job &job);
+void drawPictures(const Job &job);
+void dumpColumnState(const Job &job);
 void saveProject(const Job &job);
 
 } // namespace sample
