@@ -6,10 +6,17 @@
 #include <QString>
 #include <QVector>
 
+class NXBBarLineGroup;
+
 namespace embedded {
 
 struct KRSHOST_EXPORT ListedBar final : IKRSBar
 {
+    static ListedBar of(const NXBBarLineGroup &group);
+
+    /// The letter of the steel grade, or the number of a grade that has none.
+    QString grade() const;
+
     int straightBarKind() const override { return straightKind; }
     int hoopBarKind() const override { return hoopKind; }
     int keptMark() const override { return mark; }

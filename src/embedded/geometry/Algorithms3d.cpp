@@ -15,6 +15,20 @@ void KRSCurve3dListAlgorithm::reverse(znt::Curve3dList &curves)
         curve = curve->Reversed();
 }
 
+znt::CVec3d KRSPosition3dAlgorithm::pointAtLength(const znt::Curve3dList &path, double length,
+                                                  int &segment, double factor)
+{
+    double rest = std::max(0.0, length * factor);
+    segment = -1;
+    for (const auto &curve : path) {
+        ++segment;
+        if (rest <= curve->Length())
+            return curve->PointAt(rest);
+        rest -= curve->Length();
+    }
+    return path.empty() ? znt::CVec3d() : path.back()->EndPoint();
+}
+
 znt::CRefPtr<znt::CSurface> KRSCylinderBuilder::createByLine(const znt::CLine3d &axis)
 {
     if ((axis.EndPoint() - axis.StartPoint()).Vec2().Length() > znt::g_DistEpsilon)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "embedded/calc/CalcSettings.h"
+#include "embedded/calc/ClusterStore.h"
 #include "embedded/model/DocumentObservers.h"
 #include "embedded/model/Model.h"
 #include "embedded/model/SectionLineSolidShape.h"
@@ -53,6 +54,7 @@ public:
     IHDWService *service() override { return this; }
     KRSProjectDbManager *dbManager() override { return &m_database; }
     BarList *bars(const IHDWElementDrawObj *member, bool create) override;
+    ClusterStore *clusterStore() override { return &m_clusters; }
     const KRSBendAdjustSettings *bendAdjustSettings() const override { return &m_calcSettings; }
     const KRSGeneralCalcSettingManager *generalCalcSettings() const override;
 
@@ -116,6 +118,7 @@ private:
     Model m_model;
     SectionStore m_sections;
     CalcSettings m_calcSettings;
+    ClusterStore m_clusters{m_model};
     Sinks m_sinks;
     DocumentObservers m_observers;
     MainForm m_mainForm;

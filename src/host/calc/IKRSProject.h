@@ -5,6 +5,7 @@
 class IHDWElementDrawObj;
 class IHDWService;
 class IKRSBars;
+class IKRSClusterStore;
 class KRSBendAdjustSettings;
 class KRSGeneralCalcSettingManager;
 class KRSProjectDbManager;
@@ -20,6 +21,7 @@ public:
     /// The member's bar list, which lives as long as the member. Null for a member that is not in
     /// the model and, unless `create`, for one that has no list yet.
     virtual IKRSBars *bars(const IHDWElementDrawObj *member, bool create) = 0;
+    virtual IKRSClusterStore *clusterStore() = 0;
 
     /// Either may be null.
     virtual const KRSBendAdjustSettings *bendAdjustSettings() const = 0;

@@ -10,6 +10,15 @@ public:
     static void reverse(znt::Curve3dList &curves);
 };
 
+class KRSHOST_EXPORT KRSPosition3dAlgorithm
+{
+public:
+    /// The point at `length` times `factor` along a path, or the path's nearer end; the origin for
+    /// an empty path. `segment` is set to the index of the curve that it lies on, or to -1.
+    static znt::CVec3d pointAtLength(const znt::Curve3dList &path, double length, int &segment,
+                                     double factor);
+};
+
 class KRSHOST_EXPORT KRSCylinderBuilder
 {
 public:

@@ -13,5 +13,6 @@ inline constexpr qint64 TieColumn = 26;
 inline constexpr qint64 FoundationBeam = 47;
 inline constexpr qint64 Footing = 48;
 inline constexpr qint64 CompositeComponent = 124;
+inline constexpr qint64 ConstructionZone = 200;
 
 } // namespace ElementType

@@ -37,6 +37,9 @@ inline constexpr wchar_t FillColor[] = L"FillColor";
 // Numbers.
 inline constexpr wchar_t CodeNumber[] = L"CodeNumber";
 
+// A construction zone's place in the order of building.
+inline constexpr wchar_t SequenceNumber[] = L"SN";
+
 // Columns.
 inline constexpr wchar_t SectionTypeId[] = L"SectionTypeID";
 inline constexpr wchar_t BottomAndLeftPileState[] = L"BottomAndLeftPileState";

@@ -1,0 +1,33 @@
+#pragma once
+
+/// How a straight bar's end is spliced, as the bar stores it.
+namespace BarJointType {
+
+inline constexpr int None = -1;
+inline constexpr int Lap = 0;
+inline constexpr int PressureWeld = 3;
+inline constexpr int StraightThread = 5;
+inline constexpr int TaperThread = 10;
+inline constexpr int Sleeve = 11;
+
+} // namespace BarJointType
+
+namespace krs {
+
+/// The same in the terms of the calculation model, which tell the two ends of a bar apart. The
+/// splice itself belongs to the upper bar; the lower one is only prepared for it.
+enum class EnPNQJointType : int {
+    Lap = 0,
+    StraightThread = 1,
+    TaperThread = 2,
+    Sleeve = 3,
+    ReducingStraightThread = 12,
+    ReducingTaperThread = 13,
+    ReducingSleeve = 14,
+    None = 15,
+    PressureWeld = 19,
+    ThreadedTop = 100,
+    SleevedTop = 101,
+};
+
+} // namespace krs
