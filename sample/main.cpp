@@ -20,6 +20,9 @@ void run()
     showBars(job);
     addFrame(job);
     connectAndMark(job);
+    calculate(job, building.columns());
+    showCuttingList(job);
+    exportBars(job);
     drawPictures(job);
     dumpColumnState(job);
     saveProject(job);

@@ -25,6 +25,9 @@ struct Failure : std::runtime_error
 void showBars(const Job &job);
 void addFrame(const Job &job);
 void connectAndMark(const Job &job);
+void calculate(const Job &job, const QList<IHDWElementDrawObj *> &columns);
+void showCuttingList(const Job &job);
+void exportBars(const Job &job);
 void drawPictures(const Job &job);
 void dumpColumnState(const Job &job);
 void saveProject(const Job &job);

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "embedded/model/Project.h"
+
+// The host application's side of a column's calculation, in a plain version. Its lengths and
+// spacings are illustrations and follow no design code: do not build from them.
+
+namespace sample {
+
+/// What a column is detailed for, in millimetres.
+struct Detailing
+{
+    /// The depth of the beams that it carries.
+    double nodeHeight = 600;
+    /// How far its dowels may reach down.
+    double foundationDepth = 800;
+    /// From the floor to the start of the low laps.
+    double lapClearance = 500;
+};
+
+Detailing detailingOf(const IHDWElementDrawObj &column);
+
+/// Gives each of the column's bars its 3D lines, splices and calculation parameters: staggered
+/// laps, dowels with a foot in the foundation, and bends under the roof. This is an edit.
+void shapeBars(embedded::Project &project, const IHDWElementDrawObj &column,
+               const Detailing &detailing);
+
+/// All of it, from the bars as they are marked to the saved cluster and the committed bar list.
+void calculateColumn(embedded::Project &project, IHDWElementDrawObj &column,
+                     const Detailing &detailing);
+
+} // namespace sample
