@@ -103,6 +103,15 @@ KRSPosition2dAlgorithm::pointBoxPosition(const CVec2d &point, const znt::CBox2d 
     return isIn(box.Grown(-znt::g_DistEpsilon)) ? PointInside : PointOnBorder;
 }
 
+bool KRSPosition2dAlgorithm::isParallel(const znt::CCurve2d &a, const znt::CCurve2d &b,
+                                        double angleTolerance, double leastLength)
+{
+    const CVec2d alongA = a.EndPoint() - a.StartPoint();
+    const CVec2d alongB = b.EndPoint() - b.StartPoint();
+    return std::min(alongA.Length(), alongB.Length()) <= leastLength
+           || std::abs(alongA.Unit().Cross(alongB.Unit())) <= std::sin(angleTolerance);
+}
+
 CVec2d KRSPosition2dAlgorithm::closestPointTo(const znt::CPolygon &polygon, const CVec2d &point,
                                               int &edge)
 {

@@ -174,6 +174,16 @@ Element *Model::findElement(qint64 id) const
     return found == m_elements.end() ? nullptr : found->second.get();
 }
 
+std::vector<Element *> Model::elements() const
+{
+    std::vector<Element *> all;
+    all.reserve(m_elements.size());
+    for (const auto &[id, element] : m_elements)
+        all.push_back(element.get());
+    std::sort(all.begin(), all.end(), [](Element *a, Element *b) { return a->id() < b->id(); });
+    return all;
+}
+
 template<typename Object>
 Object *Model::add(std::unique_ptr<Object> object)
 {

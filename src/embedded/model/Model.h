@@ -31,6 +31,8 @@ public:
     ListenerRegistry &listeners() { return m_listeners; }
     /// From the lowest to the highest.
     const std::vector<std::unique_ptr<Floor>> &floors() const { return m_floors; }
+    /// In ascending id.
+    std::vector<Element *> elements() const;
 
     /// The linkage is borrowed, and may be null.
     void setLinkage(HDWParentChildLinkage *linkage) { m_linkage = linkage; }

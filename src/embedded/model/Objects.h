@@ -93,6 +93,7 @@ public:
     Floor *floor() const override { return &m_floor; }
     const IHDWShape *shape() const override { return m_hostShape; }
     IHDWDrawObjTable *drawObjTable() const override;
+    DrawObj *reportObject() const override { return relatedDrawObj(); }
     DrawObj *firstPart() const override { return m_firstPart; }
     DrawObj *nextPart() const override { return m_nextPart; }
     DrawObj *relatedDrawObj() const override { return m_firstPart == this ? nullptr : m_firstPart; }

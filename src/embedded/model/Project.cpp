@@ -106,6 +106,16 @@ Outcome Project::openDatabase(const QString &path)
     return outcome;
 }
 
+bool Project::refreshData(qint64 id, bool isDrawObj)
+{
+    IHDWEObject *object = m_model.findElement(id);
+    if (isDrawObj)
+        object = m_model.drawObjTable()->findDrawObj(id);
+    if (object)
+        tell(&Sinks::listsRefreshRequested, object);
+    return object != nullptr;
+}
+
 Floor *Project::addFloor(double height)
 {
     const Floor *highest = m_model.floors().empty() ? nullptr : m_model.floors().back().get();

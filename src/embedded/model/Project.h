@@ -2,6 +2,8 @@
 
 #include "embedded/calc/CalcSettings.h"
 #include "embedded/calc/ClusterStore.h"
+#include "embedded/calc/Reinforcement.h"
+#include "embedded/model/CheckOperator.h"
 #include "embedded/model/DocumentObservers.h"
 #include "embedded/model/Model.h"
 #include "embedded/model/SectionLineSolidShape.h"
@@ -52,6 +54,7 @@ public:
     QList<IHDWElementDrawObj *> drawObjList() override;
     void drawObjSet(QSet<IHDWElementDrawObj *> &objects) override;
     IHDWService *service() override { return this; }
+    bool refreshData(qint64 id, bool isDrawObj) override;
     KRSProjectDbManager *dbManager() override { return &m_database; }
     BarList *bars(const IHDWElementDrawObj *member, bool create) override;
     ClusterStore *clusterStore() override { return &m_clusters; }
@@ -60,6 +63,8 @@ public:
 
     // The host's components.
     SectionStore &sections() { return m_sections; }
+    Reinforcement &reinforcement() { return m_reinforcement; }
+    CheckOperator &checkOperator() { return m_checkOperator; }
     CalcSettings &calcSettings() { return m_calcSettings; }
     MainForm &mainForm() { return m_mainForm; }
     Viewer &viewer() { return *m_mainForm.modelViewer(); }
@@ -116,6 +121,8 @@ private:
     Journal m_journal;
     Database m_database;
     Model m_model;
+    Reinforcement m_reinforcement{m_model};
+    CheckOperator m_checkOperator{m_model};
     SectionStore m_sections;
     CalcSettings m_calcSettings;
     ClusterStore m_clusters{m_model};

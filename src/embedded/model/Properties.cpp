@@ -1,6 +1,8 @@
 #include "embedded/model/Properties.h"
 
-#include "embedded/model/Model.h"
+#include "embedded/model/Project.h"
+#include "host/calc/Reinforcement.h"
+#include "host/model/PropertyKeys.h"
 
 namespace embedded {
 
@@ -48,6 +50,11 @@ T Properties::valueAs(std::wstring_view name) const
 bool Properties::has(std::wstring_view name) const
 {
     return value(name).has_value();
+}
+
+bool Properties::isPresent(std::wstring_view name) const
+{
+    return ownValue(name) || dimension(name);
 }
 
 bool Properties::isNull(std::wstring_view name) const
@@ -106,7 +113,7 @@ void Properties::setString(std::wstring_view name, const QString &value, bool no
 
 void Properties::reset(std::wstring_view name)
 {
-    write(name, std::nullopt, true);
+    write(name, computedValue(name), true);
 }
 
 DrawObj *Properties::drawObj() const
@@ -133,6 +140,36 @@ std::optional<Properties::Value> Properties::inheritedValue(std::wstring_view na
 {
     const DrawObj *object = drawObj();
     return object ? object->element()->properties()->ownValue(name) : std::nullopt;
+}
+
+std::optional<Properties::Value> Properties::computedValue(std::wstring_view name) const
+{
+    if (name == PropertyKey::CodeNumber)
+        return numberFromParts();
+    if (name == PropertyKey::ReinforcementBarOwnerSlab)
+        return numberOfOwnerSlab();
+    return std::nullopt;
+}
+
+std::optional<Properties::Value> Properties::numberFromParts() const
+{
+    using namespace PropertyKey;
+    if (!has(CodeNumberPre) && !has(CodeNumberContent) && !has(CodeNumberAfter))
+        return std::nullopt;
+    return Value(getString(CodeNumberPre) + getString(CodeNumberContent)
+                 + getString(CodeNumberAfter));
+}
+
+/// A slab numbers its temperature bars apart from the others.
+std::optional<Properties::Value> Properties::numberOfOwnerSlab() const
+{
+    const DrawObj *bar = drawObj();
+    const DrawObj *slab = bar ? m_model.project().reinforcement().slabOf(*bar) : nullptr;
+    if (!slab)
+        return std::nullopt;
+    const bool isTemperatureBar = getInt(PropertyKey::Position) == SlabBarPosition::Temperature;
+    return Value(slab->properties()->getString(
+        isTemperatureBar ? PropertyKey::SlabTemperatureBarNumber : PropertyKey::CodeNumber));
 }
 
 std::optional<double> Properties::dimension(std::wstring_view name) const

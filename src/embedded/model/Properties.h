@@ -25,6 +25,7 @@ public:
 
     IHDWEObject *owner() const override { return &m_owner; }
     bool has(std::wstring_view name) const override;
+    bool isPresent(std::wstring_view name) const override;
     bool isNull(std::wstring_view name) const override;
     int getInt(std::wstring_view name) const override;
     double getDouble(std::wstring_view name) const override;
@@ -46,6 +47,9 @@ private:
     std::optional<Value> value(std::wstring_view name) const;
     std::optional<Value> ownValue(std::wstring_view name) const;
     std::optional<Value> inheritedValue(std::wstring_view name) const;
+    std::optional<Value> computedValue(std::wstring_view name) const;
+    std::optional<Value> numberFromParts() const;
+    std::optional<Value> numberOfOwnerSlab() const;
     std::optional<double> dimension(std::wstring_view name) const;
     template<typename T>
     T valueAs(std::wstring_view name) const;

@@ -1,10 +1,11 @@
 #pragma once
 
-#include <QString>
+#include "host/platform/Prompts.h"
 
 #include <functional>
 
 class IHDWElementDrawObj;
+class IHDWEObject;
 
 namespace embedded {
 
@@ -14,6 +15,11 @@ struct Sinks
     std::function<void(int maximum, const QString &text)> progressShown;
     std::function<void(int value)> progressUpdated;
     std::function<void()> progressHidden;
+
+    /// Answers with a button. Left empty, the prompt's default button is pressed.
+    std::function<hdw::DialogButton(const QString &text)> confirmationAsked;
+    std::function<void(const std::vector<ErrorEDOInfo> &rows)> errorsShown;
+    std::function<void(IHDWEObject *)> listsRefreshRequested;
 
     std::function<void(IHDWElementDrawObj *)> dataRefreshRequested;
     std::function<void(IHDWElementDrawObj *)> stateRefreshRequested;

@@ -18,6 +18,9 @@ public:
 
     virtual IHDWService *service() = 0;
     virtual KRSProjectDbManager *dbManager() = 0;
+    /// Has the lists and quantities that show a drawing object, or else an element, renewed. False
+    /// when there is no such object.
+    virtual bool refreshData(qint64 id, bool isDrawObj) = 0;
     /// The member's bar list, which lives as long as the member. Null for a member that is not in
     /// the model and, unless `create`, for one that has no list yet.
     virtual IKRSBars *bars(const IHDWElementDrawObj *member, bool create) = 0;

@@ -75,6 +75,10 @@ public:
     /// A point that is not a number is outside.
     static PointPosition pointBoxPosition(const znt::CVec2d &point, const znt::CBox2d &box);
     static PolygonPosition polyPolyPosition(const znt::CPolygon *a, const znt::CPolygon *b);
+    /// Whether the lines between the ends of two curves run the same way, or opposite ways, within
+    /// an angle (rad). One no longer than `leastLength` has no direction, and suits any other.
+    static bool isParallel(const znt::CCurve2d &a, const znt::CCurve2d &b, double angleTolerance,
+                           double leastLength);
     /// The nearest point of the outline. `edge` is set to the edge that it lies on, or to NoEdge.
     static znt::CVec2d closestPointTo(const znt::CPolygon &polygon, const znt::CVec2d &point,
                                       int &edge);

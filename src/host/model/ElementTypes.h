@@ -8,6 +8,7 @@ namespace ElementType {
 inline constexpr qint64 Wall = 0;
 inline constexpr qint64 Beam = 15;
 inline constexpr qint64 Slab = 19;
+inline constexpr qint64 SlabBar = 20;
 inline constexpr qint64 Column = 25;
 inline constexpr qint64 TieColumn = 26;
 inline constexpr qint64 FoundationBeam = 47;

@@ -79,6 +79,8 @@ public:
     /// May be null. Valid until the object is next moved or reshaped.
     virtual const IHDWShape *shape() const = 0;
     virtual IHDWDrawObjTable *drawObjTable() const = 0;
+    /// The object that stands for this one in reports; null when it stands for itself.
+    virtual IHDWElementDrawObj *reportObject() const = 0;
 
     /// The parts of the member that this object belongs to; a plain member is its own only part.
     virtual IHDWElementDrawObj *firstPart() const = 0;

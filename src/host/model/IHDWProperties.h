@@ -26,6 +26,8 @@ public:
     virtual IHDWEObject *owner() const = 0;
 
     virtual bool has(std::wstring_view name) const = 0;
+    /// True when the owner holds a value itself, not only through its element.
+    virtual bool isPresent(std::wstring_view name) const = 0;
     /// True when the property is missing or holds a null text.
     virtual bool isNull(std::wstring_view name) const = 0;
 
@@ -39,6 +41,7 @@ public:
     virtual void setBool(std::wstring_view name, bool value, bool notify = true) = 0;
     virtual void setString(std::wstring_view name, const QString &value, bool notify = true) = 0;
 
-    /// Drops the owner's own value.
+    /// Drops the owner's own value, or puts in its place the one that the host computes:
+    /// "CodeNumber" from its three parts, "ReinforcementBarOwnerSlab" from the bar's slab.
     virtual void reset(std::wstring_view name) = 0;
 };

@@ -25,6 +25,19 @@ inline constexpr wchar_t SectionHeight[] = L"SectionHeight";
 // On an element: the type of the composite component that it is a piece of.
 inline constexpr wchar_t CompositeType[] = L"CompositeType";
 
+// What a member is, and the ids of the drawing objects that it is tied to.
+inline constexpr wchar_t Type[] = L"Type";
+inline constexpr wchar_t Type1[] = L"Type1";
+inline constexpr wchar_t InnerOuterFlag[] = L"InnerOuterFlag";
+inline constexpr wchar_t Position[] = L"Position";
+inline constexpr wchar_t RelaColumn[] = L"RelaColumn";
+inline constexpr wchar_t RelaWall[] = L"RelaWall";
+
+// Beams.
+inline constexpr wchar_t SpanCount[] = L"SpanCount";
+inline constexpr wchar_t Checked[] = L"Checked";
+inline constexpr wchar_t BeamCalcResultChecked[] = L"BeamCalcResultChecked";
+
 // The automatic values of a column, and the tops of the bands that they measure.
 inline constexpr wchar_t ColumnBeamHeight[] = L"ColumnBeamHeight";
 inline constexpr wchar_t ColumnFoundationThickness[] = L"ColumnFoundationThickness";
@@ -36,6 +49,13 @@ inline constexpr wchar_t FillColor[] = L"FillColor";
 
 // Numbers.
 inline constexpr wchar_t CodeNumber[] = L"CodeNumber";
+inline constexpr wchar_t CodeNumberPre[] = L"CodeNumberPre";
+inline constexpr wchar_t CodeNumberContent[] = L"CodeNumberContent";
+inline constexpr wchar_t CodeNumberAfter[] = L"CodeNumberAfter";
+inline constexpr wchar_t SlabTemperatureBarNumber[] = L"SlabTemperatureBarNumber";
+inline constexpr wchar_t SlabTemperatureBarNumberContent[] = L"SlabTemperatureBarNumberContent";
+inline constexpr wchar_t SlabDistributedBarNumber[] = L"SlabDistributedBarNumber";
+inline constexpr wchar_t ReinforcementBarOwnerSlab[] = L"ReinforcementBarOwnerSlab";
 
 // A construction zone's place in the order of building.
 inline constexpr wchar_t SequenceNumber[] = L"SN";
