@@ -3,6 +3,10 @@
 #include "straightbar/listeners/StraightBarListeners.h"
 #include "straightbar/store/KRSColumnStraightBarManager.h"
 #include "upkeep/autovalues/AutoValueListeners.h"
+#include "upkeep/checks/KRSValidityCheckReg.h"
+#include "upkeep/listeners/BeamListeners.h"
+#include "upkeep/listeners/KRSUpdateCollectListener.h"
+#include "upkeep/numbering/NumberListeners.h"
 
 namespace sample {
 
@@ -29,10 +33,22 @@ Plugin::Plugin(embedded::Project &project)
     listen<KRSColumnUpdateBeamHeightListener>();
     listen<KRSColumnUpdateFoundationThicknessListener>();
     project.model()->setLinkage(&m_linkage);
+
+    // Beams, numbers and the project's lists follow the edits.
+    listen<KRSDeleteBeamEDOListener>();
+    listen<KRSBeamNameListener>();
+    listen<KRSBeamNumberListener>();
+    listen<KRSBeamSpanCountListener>();
+    listen<KRSSlabNumberListener>();
+    listen<KRSEdoNumberListener>();
+    listen<KRSUpdateCollectListener>();
+
+    KRSValidityCheckReg::Instance()->registerCheckRules(&project.checkOperator());
 }
 
 Plugin::~Plugin()
 {
+    m_project.checkOperator().unregisterRules();
     m_project.model()->setLinkage(nullptr);
     for (const auto &listener : m_listeners)
         m_project.model()->listenerRegistry()->removeListener(listener.get());

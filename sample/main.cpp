@@ -19,8 +19,9 @@ void run()
 
     showBars(job);
     addFrame(job);
+    copyNumbers(job);
     connectAndMark(job);
-    calculate(job, building.columns());
+    calculate(job, checkColumns(job));
     showCuttingList(job);
     exportBars(job);
     drawPictures(job);

@@ -24,7 +24,10 @@ struct Failure : std::runtime_error
 
 void showBars(const Job &job);
 void addFrame(const Job &job);
+void copyNumbers(const Job &job);
 void connectAndMark(const Job &job);
+/// Gives the columns that may be calculated.
+QList<IHDWElementDrawObj *> checkColumns(const Job &job);
 void calculate(const Job &job, const QList<IHDWElementDrawObj *> &columns);
 void showCuttingList(const Job &job);
 void exportBars(const Job &job);

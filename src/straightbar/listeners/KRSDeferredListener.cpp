@@ -8,7 +8,7 @@
 
 IHDWElementDrawObj *KRSDeferredListener::findDrawObj(qint64 id) const
 {
-    return m_service->model()->drawObjTable()->findDrawObj(id);
+    return m_service ? m_service->model()->drawObjTable()->findDrawObj(id) : nullptr;
 }
 
 void KRSDeferredListener::doCalculate()

@@ -22,7 +22,7 @@ protected:
 
     IHDWService *service() const { return m_service; }
     std::set<qint64> &pendingIds() { return m_pendingIds; }
-    /// Null for an object that has gone since its id was collected.
+    /// Null for an object that has gone since its id was collected, and without a service.
     IHDWElementDrawObj *findDrawObj(qint64 id) const;
 
 private:
@@ -30,4 +30,14 @@ private:
 
     IHDWService *m_service;
     std::set<qint64> m_pendingIds;
+};
+
+/// The same for the listeners that leave their ids alone in a calculation pass.
+class KRSMODEL_EXPORT KRSEndOfEditListener : public KRSDeferredListener
+{
+public:
+    void onCalculate(bool) override {}
+
+protected:
+    using KRSDeferredListener::KRSDeferredListener;
 };
