@@ -335,6 +335,53 @@ TEST_F(Scenes, ThicknessFollowsFoundationsDownwards)
     });
 }
 
+/// A column as it is in a host that takes an inverted box for all of space.
+struct InLaxHost : IHDWElementDrawObj, IHDWDrawObjTable
+{
+    explicit InLaxHost(DrawObj &column) : real(column) {}
+
+    void queryInBox(QList<IHDWEObject *> &found, const QSet<qint64> &types, const znt::CBox3d &box,
+                    bool autoCalc, double tolerance) const override
+    {
+        real.drawObjTable()->queryInBox(found, types,
+                                        box.IsValid() ? box : znt::CBox3d{{}, {}}.Grown(1e9),
+                                        autoCalc, tolerance);
+    }
+    IHDWDrawObjTable *drawObjTable() const override { return const_cast<InLaxHost *>(this); }
+    IHDWProperties *properties() const override { return real.properties(); }
+    const IHDWShape *shape() const override { return real.shape(); }
+
+    // The calculation asks for none of these.
+    IHDWElementDrawObj *findDrawObj(qint64) const override { return {}; }
+    double elevationAt(const IHDWShape *, const znt::CVec2d &, Face, bool, bool, int) const override
+    {
+        return {};
+    }
+    qint64 id() const override { return {}; }
+    Kind kind() const override { return {}; }
+    qint64 elementType() const override { return {}; }
+    IHDWModel *model() const override { return {}; }
+    const IHDWObjectState *state() const override { return {}; }
+    IHDWElement *element() const override { return {}; }
+    qint64 ownerElementId() const override { return {}; }
+    IHDWFloor *floor() const override { return {}; }
+    IHDWElementDrawObj *reportObject() const override { return {}; }
+    IHDWElementDrawObj *firstPart() const override { return {}; }
+    IHDWElementDrawObj *nextPart() const override { return {}; }
+    IHDWElementDrawObj *relatedDrawObj() const override { return {}; }
+
+    DrawObj &real;
+};
+
+TEST_F(Scenes, TheSearchDownwardsEndsAtAFoundationThatLeadsNoDeeper)
+{
+    InLaxHost lax(*addAutoColumn(1));
+    addSolid(Slab, {-900, 0});
+    footing(-500, 0);
+    footing(-5000, -4000, 2000, {50'000, 0});
+    EXPECT_EQ(Thickness(&lax).calcFoundationThickness(), "A900"_qs);
+}
+
 TEST_F(Scenes, SupportIsUnevenWhereTheTrueOutlineOverhangs)
 {
     const auto round = [this] { reshapeColumn(KRSGeoCommon::createCircle(200, {})->GetLoop(0)); };
