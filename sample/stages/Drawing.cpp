@@ -7,6 +7,8 @@
 #include "sample/Display.h"
 #include "sample/Report.h"
 #include "sample/stages/Stages.h"
+#include "straightbar/common/KRSColumnStraightBarCommon.h"
+#include "straightbar/store/KRSColumnStraightBarManager.h"
 
 #include <QSaveFile>
 
@@ -14,6 +16,11 @@ namespace sample {
 namespace {
 
 constexpr int BeamColor = 0x8C6E50;
+/// The square that a bar takes with its marks, and the one that it is enlarged to, in millimetres.
+constexpr znt::CVec2d BarMarksCentre{2, -21};
+constexpr double BarMarksSize = 78;
+constexpr double InsetSize = ColumnSize / 2;
+constexpr int CloseUpPixels = 1200;
 
 /// The highest floor with the thicker bars, where the most marks apply.
 int floorToShow(const Building &building)
@@ -33,7 +40,7 @@ void labelColumns(const Job &job, int floor)
     for (const IHDWElementDrawObj *column : job.building.columnsOn(floor)) {
         IHDWProperties &properties = *column->element()->properties();
         properties.setString(PropertyKey::CodeNumber, column->element()->name());
-        properties.setString(PropertyKey::CalcClassification, QStringLiteral("默认"));
+        properties.setString(PropertyKey::CalcClassification, QStringLiteral("框架"));
         properties.setString(PropertyKey::ColumnHoopClassification, QStringLiteral("默认"));
     }
 }
@@ -48,12 +55,23 @@ void addBeamUnit(embedded::Viewer &viewer)
     viewer.addUnits(std::move(units), &isBeamElementType);
 }
 
-void writePicture(const Job &job, const QString &name,
-                  const std::vector<const znt::CSceneNode *> &nodes, const QString &caption)
+/// The smallest marks need enlarging: those of one bar are shown in the empty middle of the column.
+embedded::Inset insetFor(const embedded::DrawObj &column)
+{
+    const auto square = [](const znt::CVec2d &centre, double side) {
+        return znt::CBox2d{centre, centre}.Grown(side / 2);
+    };
+    const znt::CVec2d bar = KRSColumnStraightBarCommon::straightBarWorldInsertPoint(
+        KRSColumnStraightBarManager::instance()->straightBarItemByOwnerId(column.id(), 0));
+    return {square(bar + BarMarksCentre, BarMarksSize),
+            square(column.shape()->planPolygon(true)->Box().Center(), InsetSize)};
+}
+
+void writePicture(const Job &job, const QString &name, const QByteArray &svg,
+                  const QString &caption)
 {
     QSaveFile file(job.outputFolder.filePath(name));
-    if (!file.open(QIODevice::WriteOnly) || file.write(embedded::toSvg(nodes)) < 0
-        || !file.commit())
+    if (!file.open(QIODevice::WriteOnly) || file.write(svg) < 0 || !file.commit())
         throw Failure(
             QStringLiteral("Cannot write %1: %2").arg(file.fileName(), file.errorString()));
     report::line(QStringLiteral("wrote %1: %2").arg(file.fileName(), caption));
@@ -74,12 +92,13 @@ void drawPictures(const Job &job)
     // The marks of single bars are too small for a whole floor.
     viewer.setView({{DisplayItem::Bars, DisplayItem::ColumnNumber, DisplayItem::BottomLeftPile,
                      DisplayItem::FullMark}});
-    writePicture(job, QStringLiteral("plan.svg"), viewer.nodes(),
+    writePicture(job, QStringLiteral("plan.svg"), embedded::toSvg(viewer.nodes()),
                  QStringLiteral("floor %1").arg(floor + 1));
 
     viewer.setView(fullView());
     const embedded::DrawObj &column = columnToShow(job.building);
-    writePicture(job, QStringLiteral("column.svg"), {viewer.nodeOf(column)},
+    writePicture(job, QStringLiteral("column.svg"),
+                 embedded::toSvg({viewer.nodeOf(column)}, insetFor(column), CloseUpPixels),
                  QStringLiteral("%1 with its bars and marks").arg(column.element()->name()));
 }
 

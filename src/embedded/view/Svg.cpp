@@ -1,8 +1,8 @@
 #include "embedded/view/Svg.h"
 
 #include "embedded/view/Figures.h"
-#include "host/geometry/Boxes.h"
 
+#include <QScopedValueRollback>
 #include <QXmlStreamWriter>
 
 namespace embedded {
@@ -16,9 +16,13 @@ constexpr int GroundColor = 0x1F1814;
 constexpr double MarginShare = 0.03;
 /// A character size is the height of a capital, a font size that of the type's body.
 constexpr double FontSizePerCharSize = 1.25;
-/// A rim of the ground's colour keeps a text legible where it crosses lines.
+/// A rim keeps a text legible where it crosses lines.
 constexpr double RimPerCharSize = 0.3;
 constexpr double WidestRim = 4; // pixels
+
+constexpr int InsetFrameColor = 0x9C8B7D;
+constexpr double InsetFrameWidth = 2; // pixels
+constexpr double InsetFrameDash = 8;  // pixels
 
 QString number(double value)
 {
@@ -31,9 +35,23 @@ QString colorName(int color)
     return QString::asprintf("#%02x%02x%02x", color & 0xFF, color >> 8 & 0xFF, color >> 16 & 0xFF);
 }
 
+/// A text too dim to stand out from the ground gets a light rim.
+int rimColorFor(int color)
+{
+    constexpr int BrightEnough = 0xA0;
+    constexpr int LightRim = 0xE8E0DC;
+    const int brightest = std::max({color & 0xFF, color >> 8 & 0xFF, color >> 16 & 0xFF});
+    return brightest < BrightEnough ? LightRim : GroundColor;
+}
+
 CVec2d inPlan(const znt::CVec3f &vertex)
 {
     return {vertex.x, vertex.y};
+}
+
+CVec2d sizeOf(const znt::CBox2d &box)
+{
+    return box.max - box.min;
 }
 
 /// Where in a text its position is, in halves of its width and height from the bottom left.
@@ -82,7 +100,7 @@ znt::CBox2d frameOf(const std::vector<Figure> &figures)
         std::visit([&box](const auto *content) { include(box, *content); }, figure.content);
     if (figures.empty())
         box.Include({});
-    return box.Grown(std::max(1.0, (box.max - box.min).Length() * MarginShare));
+    return box.Grown(std::max(1.0, sizeOf(box).Length() * MarginShare));
 }
 
 /// The picture's units are the model's, with y turned downwards.
@@ -91,11 +109,18 @@ class SvgWriter
 public:
     SvgWriter(QByteArray &output, const znt::CBox2d &frame, int pixels);
 
-    void write(const Lines &lines, const HDWStateSet &state);
-    void write(const Text &text, const HDWStateSet &state);
+    void write(const std::vector<Figure> &figures);
+    void writeInset(const Inset &inset, const std::vector<Figure> &figures);
     void finish() { m_xml.writeEndDocument(); }
 
 private:
+    void write(const Lines &lines, const HDWStateSet &state);
+    void write(const Text &text, const HDWStateSet &state);
+    void writeGround(const znt::CBox2d &box);
+    void writeFrame(const znt::CBox2d &box);
+
+    void setPlace(const znt::CBox2d &box);
+    void setViewBox(const znt::CBox2d &box);
     void set(const char *attribute, const QString &value);
     void set(const char *attribute, double value) { set(attribute, number(value)); }
     void setOpacity(const char *attribute, const HDWStateSet &state);
@@ -106,7 +131,7 @@ private:
 
 SvgWriter::SvgWriter(QByteArray &output, const znt::CBox2d &frame, int pixels) : m_xml(&output)
 {
-    const CVec2d size = frame.max - frame.min;
+    const CVec2d size = sizeOf(frame);
     m_pixel = std::max(size.x, size.y) / std::max(1, pixels);
 
     m_xml.setAutoFormatting(true);
@@ -116,22 +141,37 @@ SvgWriter::SvgWriter(QByteArray &output, const znt::CBox2d &frame, int pixels) :
     m_xml.writeDefaultNamespace(QStringLiteral("http://www.w3.org/2000/svg"));
     set("width", std::max(1.0, std::round(size.x / m_pixel)));
     set("height", std::max(1.0, std::round(size.y / m_pixel)));
-    set("viewBox",
-        QStringLiteral("%1 %2 %3 %4")
-            .arg(number(frame.min.x), number(-frame.max.y), number(size.x), number(size.y)));
+    setViewBox(frame);
     set("preserveAspectRatio", QStringLiteral("xMidYMid slice"));
     set("font-family", QStringLiteral("'Noto Sans CJK SC', 'Microsoft YaHei', sans-serif"));
     set("stroke-linecap", QStringLiteral("round"));
     set("stroke-linejoin", QStringLiteral("round"));
     set("paint-order", QStringLiteral("stroke"));
     set("xml:space", QStringLiteral("preserve"));
+    writeGround(frame);
+}
 
-    m_xml.writeEmptyElement(QStringLiteral("rect"));
-    set("x", frame.min.x);
-    set("y", -frame.max.y);
-    set("width", size.x);
-    set("height", size.y);
-    set("fill", colorName(GroundColor));
+void SvgWriter::write(const std::vector<Figure> &figures)
+{
+    for (const Figure &figure : figures)
+        std::visit([&](const auto *content) { write(*content, figure.state); }, figure.content);
+}
+
+void SvgWriter::writeInset(const Inset &inset, const std::vector<Figure> &figures)
+{
+    writeGround(inset.place);
+    m_xml.writeStartElement(QStringLiteral("svg"));
+    setPlace(inset.place);
+    setViewBox(inset.detail);
+    {
+        // Lines are as many pixels wide as in the rest of the picture.
+        const double reduction = sizeOf(inset.detail).x / sizeOf(inset.place).x;
+        const QScopedValueRollback finer(m_pixel, m_pixel * reduction);
+        write(figures);
+    }
+    m_xml.writeEndElement();
+    writeFrame(inset.detail);
+    writeFrame(inset.place);
 }
 
 void SvgWriter::write(const Lines &lines, const HDWStateSet &state)
@@ -173,10 +213,42 @@ void SvgWriter::write(const Text &text, const HDWStateSet &state)
     set("font-size", height * FontSizePerCharSize);
     set("fill", colorName(state.color()));
     setOpacity("opacity", state);
-    set("stroke", colorName(GroundColor));
+    set("stroke", colorName(rimColorFor(state.color())));
     set("stroke-width", std::min(height * RimPerCharSize, WidestRim * m_pixel));
     m_xml.writeCharacters(QString::fromStdWString(text.content));
     m_xml.writeEndElement();
+}
+
+void SvgWriter::writeGround(const znt::CBox2d &box)
+{
+    m_xml.writeEmptyElement(QStringLiteral("rect"));
+    setPlace(box);
+    set("fill", colorName(GroundColor));
+}
+
+void SvgWriter::writeFrame(const znt::CBox2d &box)
+{
+    m_xml.writeEmptyElement(QStringLiteral("rect"));
+    setPlace(box);
+    set("fill", QStringLiteral("none"));
+    set("stroke", colorName(InsetFrameColor));
+    set("stroke-width", InsetFrameWidth * m_pixel);
+    set("stroke-dasharray", InsetFrameDash * m_pixel);
+}
+
+void SvgWriter::setPlace(const znt::CBox2d &box)
+{
+    set("x", box.min.x);
+    set("y", -box.max.y);
+    set("width", sizeOf(box).x);
+    set("height", sizeOf(box).y);
+}
+
+void SvgWriter::setViewBox(const znt::CBox2d &box)
+{
+    set("viewBox", QStringLiteral("%1 %2 %3 %4")
+                       .arg(number(box.min.x), number(-box.max.y), number(sizeOf(box).x),
+                            number(sizeOf(box).y)));
 }
 
 void SvgWriter::set(const char *attribute, const QString &value)
@@ -192,15 +264,15 @@ void SvgWriter::setOpacity(const char *attribute, const HDWStateSet &state)
 
 } // namespace
 
-QByteArray toSvg(const std::vector<const znt::CSceneNode *> &nodes, int pixels)
+QByteArray toSvg(const std::vector<const znt::CSceneNode *> &nodes,
+                 const std::optional<Inset> &inset, int pixels)
 {
     const std::vector<Figure> figures = figuresOf(nodes);
     QByteArray svg;
     SvgWriter writer(svg, frameOf(figures), pixels);
-    for (const Figure &figure : figures) {
-        std::visit([&](const auto *content) { writer.write(*content, figure.state); },
-                   figure.content);
-    }
+    writer.write(figures);
+    if (inset)
+        writer.writeInset(*inset, figures);
     writer.finish();
     return svg;
 }

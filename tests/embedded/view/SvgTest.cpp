@@ -61,13 +61,25 @@ TEST(Svg, FramesLinesWithNorthUpAndPaintsTheLowestPriorityLast)
     const auto back = lines({{0, 0}, {NAN, 0}, {1, 1}, {2.5, 2}}, 0x3ACBFA, 2);
 
     EXPECT_THAT(
-        parse(embedded::toSvg({front.get(), nullptr, back.get()}, 430)),
+        parse(embedded::toSvg({front.get(), nullptr, back.get()}, {}, 430)),
         ElementsAre(
             AllOf(Has("viewBox", "-30 -630 860 660"), Has("width", "430"), Has("height", "330")),
             Has("<", "rect"), AllOf(Has("d", "M1 -1L2.5 -2"), Has("stroke", "#facb3a")),
             AllOf(Has("d", "M0 0L800 0L800 -600M0 -600L5 -600"), Has("stroke", "#ff0000"),
                   Has("stroke-width", "8"), Has("fill", "none"))));
     EXPECT_THAT(parse(embedded::toSvg({})), ElementsAre(Has("viewBox", "-1 -1 2 2"), _));
+}
+
+TEST(Svg, AnInsetEnlargesThePlanButNotItsLineWidths)
+{
+    const auto diagonal = lines({{0, 0}, {800, 600}}, 0x0000FF, 0);
+    const embedded::Inset inset{{{0, 0}, {50, 50}}, {{500, 100}, {700, 300}}};
+
+    EXPECT_THAT(parse(embedded::toSvg({diagonal.get()}, inset, 430)),
+                ElementsAre(_, _, Has("stroke-width", "8"), _,
+                            AllOf(Has("viewBox", "0 -50 50 50"), Has("x", "500"), Has("y", "-300"),
+                                  Has("width", "200")),
+                            Has("stroke-width", "2"), _, _));
 }
 
 TEST(Svg, KeepsEveryCharacterOfATextAndAnchorsItAsAligned)
