@@ -11,6 +11,8 @@ constexpr double UpperBarDiameter = 22; // mm
 void makeSettings(embedded::CalcSettings &settings)
 {
     settings.setDefault(CalcSettingId::MaxLinkDiameterDifference, QStringLiteral("5"));
+    settings.setDefault(CalcSettingId::JointDenseEnabled, QStringLiteral("1"));
+    settings.setDefault(CalcSettingId::JointDenseSpacing, QStringLiteral("min(5*d,100)"));
 }
 
 } // namespace

@@ -20,6 +20,7 @@ struct Sinks
     std::function<hdw::DialogButton(const QString &text)> confirmationAsked;
     std::function<void(const std::vector<ErrorEDOInfo> &rows)> errorsShown;
     std::function<void(IHDWEObject *)> listsRefreshRequested;
+    std::function<void(const QString &text)> debugOutput;
 
     std::function<void(IHDWElementDrawObj *)> dataRefreshRequested;
     std::function<void(IHDWElementDrawObj *)> stateRefreshRequested;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <set>
+
 /// Where in a column the bars of a group lie.
 namespace BarPosType {
 
@@ -14,5 +16,13 @@ inline constexpr int NodeHoop = 5;
 /// Between the floor and the beams.
 inline constexpr int ShaftHoop = 6;
 inline constexpr int LastHoop = 8;
+
+inline std::set<int> allHoops()
+{
+    std::set<int> types;
+    for (int type = FirstHoop; type <= LastHoop; ++type)
+        types.insert(type);
+    return types;
+}
 
 } // namespace BarPosType

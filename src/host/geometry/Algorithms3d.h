@@ -17,6 +17,11 @@ public:
     /// an empty path. `segment` is set to the index of the curve that it lies on, or to -1.
     static znt::CVec3d pointAtLength(const znt::Curve3dList &path, double length, int &segment,
                                      double factor);
+    static znt::CVec3d pointAtIntLength(const znt::Curve3dList &path, int length, int &segment,
+                                        double factor)
+    {
+        return pointAtLength(path, length, segment, factor);
+    }
 };
 
 class KRSHOST_EXPORT KRSCylinderBuilder

@@ -5,6 +5,8 @@
 
 #include <list>
 
+class TBaseBarInfo;
+
 /// A bar of a section, as the section-bar editor holds it.
 class KRSHOST_EXPORT NXBSBEBarEO
 {
@@ -31,6 +33,21 @@ public:
     virtual int getPointBarBizType() const = 0;
 };
 
+class KRSHOST_EXPORT NXBSBEBarInfo
+{
+public:
+    virtual ~NXBSBEBarInfo() = default;
+    /// Null when the bar has no specification that parses.
+    virtual TBaseBarInfo *barInfo() = 0;
+};
+
+/// A hoop or tie, which the section shows as a line.
+class KRSHOST_EXPORT NXBSBELineBarEO : public NXBSBEBarEO
+{
+public:
+    virtual NXBSBEBarInfo *getSBEBarInfo() = 0;
+};
+
 struct PVLSBESideLine
 {
     znt::CLine2d line;
@@ -53,5 +70,6 @@ public:
 
     virtual const std::list<NXBSBEPointBarEO *> &getPointBars() const = 0;
     virtual NXBSBEPointBarEO *getPointBarByID(qint16 id) const = 0;
+    virtual const std::list<NXBSBELineBarEO *> &getLineBars() const = 0;
     virtual const PVLSBEPolygonManager *polygonManager() const = 0;
 };
