@@ -1,4 +1,6 @@
 #include "bench/Tower.h"
+#include "host/calc/NXBBarLineCluster.h"
+#include "jointdense/KRSCalcJointDenseBarAnalyzer.h"
 #include "sample/Detailing.h"
 #include "straightbar/calc/KRSColumnStraightBarAnalyzer.h"
 #include "straightbar/connect/KRSColumnStraightBarAutoMarkOperation.h"
@@ -27,5 +29,19 @@ void Calculate(benchmark::State &state)
     });
 }
 KRS_STAGE(Calculate);
+
+/// The clusters are not saved, so that every run starts from the hoops as they were laid out.
+void Densify(benchmark::State &state)
+{
+    CalculatedTower tower(state);
+    IKRSClusterStore &store = *tower.project.clusterStore();
+    timeEdit(state, tower.project, [&] {
+        for (const IHDWElementDrawObj *column : tower.building.columns()) {
+            const auto cluster = store.createCluster(column->id(), column->elementType());
+            KRSCalcJointDenseBarAnalyzer(&tower.project, cluster.get(), nullptr).analyse();
+        }
+    });
+}
+KRS_STAGE(Densify);
 
 } // namespace

@@ -16,6 +16,10 @@ struct Detailing
     double foundationDepth = 800;
     /// From the floor to the start of the low laps.
     double lapClearance = 500;
+    /// The hoop around a section that has none of its own. Of two steels the first is taken.
+    QString hoops = QStringLiteral("C8@100/200");
+    /// How many of its first hoops are fixed to the dowels before the foundation is cast.
+    int foundationHoops = 0;
 };
 
 Detailing detailingOf(const IHDWElementDrawObj &column);
@@ -25,8 +29,15 @@ Detailing detailingOf(const IHDWElementDrawObj &column);
 void shapeBars(embedded::Project &project, const IHDWElementDrawObj &column,
                const Detailing &detailing);
 
-/// All of it, from the bars as they are marked to the saved cluster and the committed bar list.
+/// Adds the column's hoops, dense at both ends and in the node, to a cluster that has none yet.
+void layOutHoops(embedded::Project &project, const IHDWElementDrawObj &column,
+                 const Detailing &detailing, NXBBarLineCluster &cluster);
+
+/// Both, from the bars as they are marked to the saved cluster and the committed bar list.
 void calculateColumn(embedded::Project &project, IHDWElementDrawObj &column,
                      const Detailing &detailing);
+
+/// Densifies the hoops of a calculated column along its laps, and saves and commits the result.
+void densifyColumn(embedded::Project &project, const IHDWElementDrawObj &column);
 
 } // namespace sample

@@ -21,7 +21,9 @@ void run()
     addFrame(job);
     copyNumbers(job);
     connectAndMark(job);
-    calculate(job, checkColumns(job));
+    const QList<IHDWElementDrawObj *> ready = checkColumns(job);
+    calculate(job, ready);
+    densify(job, ready);
     showCuttingList(job);
     exportBars(job);
     drawPictures(job);

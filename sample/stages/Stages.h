@@ -29,6 +29,7 @@ void connectAndMark(const Job &job);
 /// Gives the columns that may be calculated.
 QList<IHDWElementDrawObj *> checkColumns(const Job &job);
 void calculate(const Job &job, const QList<IHDWElementDrawObj *> &columns);
+void densify(const Job &job, const QList<IHDWElementDrawObj *> &columns);
 void showCuttingList(const Job &job);
 void exportBars(const Job &job);
 void drawPictures(const Job &job);

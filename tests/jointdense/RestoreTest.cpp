@@ -1,0 +1,240 @@
+#include "tests/jointdense/HoopTest.h"
+
+#include "jointdense/KRSCleanJointDenseRestorer.h"
+#include "sample/Detailing.h"
+#include "straightbar/connect/KRSColumnStraightBarAutoMarkOperation.h"
+#include "tests/support/Clusters.h"
+
+using namespace testing;
+using namespace BarPosType;
+
+namespace {
+
+using Restore = HoopTest;
+
+TEST_F(Restore, JoinsTheRangesOfEachEntityAndDeletesTheInsertedHoops)
+{
+    addLap(0, 500);
+    NXBBarLineGroup *group = addGroup(ShaftHoop);
+    addEntity(
+        group,
+        "B[0 800] 700 | L[1000 1300] 1200 | J[1300 1700] 1400L 1500 1600L | L[1700 2900] 1800"_qs);
+    const Entity *second = addEntity(group, "J[2700 3200] 2800L 2900 3000H 3100U"_qs, 1);
+    restore();
+
+    EXPECT_THAT(allHoops(), ElementsAre("6/8 B[0 1000] 700 | L[1000 3000] 1200 1400 1600 1800"_qs,
+                                        "6/8 L[1000 3000] 2800 | H[3000 3500] 3000"_qs));
+    EXPECT_EQ(second->getHoopRange(0)->spacing(), 200);
+    EXPECT_EQ(second->getHoopRange(1)->spacing(), 100);
+}
+
+TEST_F(Restore, AlternatingHoopsKeepTheirIntervalsAndTheirFoundationCouple)
+{
+    setFormat("C10/C8@100"_qs);
+    addHoops(FoundationHoop, "F[0 200] 50B"_qs, 10);
+    addHoops(FoundationHoop, "F[0 200] 100J 150L"_qs, 8);
+    addHoops(ShaftHoop, "L[1000 1300] 1200 | J[1300 1700] 1400L 1500 | L[1700 2900] 1800"_qs);
+    restore();
+
+    EXPECT_THAT(allHoops(), ElementsAre("4/10 F[0 200] 50B"_qs, "4/8 F[0 200] 100J 150L"_qs,
+                                        "6/8 L[1700 2900] 1200 1400 1800"_qs));
+}
+
+TEST_F(Restore, DoesNothingWithoutAColumnOrASpecification)
+{
+    const Entity *hoops = addHoops(ShaftHoop, "J[0 1] 1"_qs);
+    KRSCleanJointDenseRestorer(nullptr, &cluster).restore();
+    KRSCleanJointDenseRestorer(&project, nullptr).restore();
+    setFormat("C8"_qs);
+    restore();
+    EXPECT_EQ(textOf(hoops), "J[0 1] 1"_qs);
+}
+
+TEST_F(Restore, RefillsAFoundationRangeFromTheBottomOfItsShaftAsFarAsItGoes)
+{
+    const struct
+    {
+        const char *foundation;
+        const char *shaft;
+        QStringList after;
+    } cases[] = {
+        {"F[0 100] 50B 75J 100J",
+         "I[-9 0] -5 | B[0 1000] 150 | L[1000 3000] 1200 1400",
+         {"4/8 F[0 1200] 50B 150B 1200L"_qs, "6/8 I[-9 0] -5 | B[0 1000] | L[1400 3000] 1400"_qs}},
+        {"F[0 100] 50B 75J 100J", "I[-9 0] -5", {"4/8 F[0 100] 50B"_qs, "6/8 I[-9 0] -5"_qs}},
+        {"F[0 100] 50B", "B[0 1000] 150", {"4/8 F[0 100] 50B"_qs, "6/8 B[0 1000] 150"_qs}},
+    };
+    for (const auto &[foundation, shaft, after] : cases) {
+        clear();
+        addHoops(FoundationHoop, QString::fromUtf8(foundation));
+        addHoops(ShaftHoop, QString::fromUtf8(shaft));
+        restore();
+        EXPECT_EQ(allHoops(), after);
+    }
+}
+
+TEST_F(Restore, PutsWhatTheDenseSteelLacksIntoANewFoundationGroupOfTheLooseSteel)
+{
+    setFormat("C10/C8@100/200"_qs);
+    addHoops(FoundationHoop, "F[0 900] 800B 850J 875J 890J"_qs, 10);
+    addHoops(ShaftHoop, "B[0 1000] 900 | H[3000 3500] 3000"_qs, 10);
+    addHoops(ShaftHoop, "L[1000 3000] 1200 1400 1600"_qs, 8);
+    restore();
+
+    EXPECT_THAT(allHoops(),
+                ElementsAre("4/10 F[0 900] 800B 900B"_qs, "6/10 B[0 1000] | H[3000 3500] 3000"_qs,
+                            "6/8 L[1600 3000] 1600"_qs, "4/8 F[0 900] 1200L 1400L"_qs));
+}
+
+TEST_F(Restore, RefillsACoupleZoneByZoneAndDropsALooseGroupOnlyWhenAllOfItIsEmpty)
+{
+    setFormat("C10/C8@100/200"_qs);
+    for (const bool hasOtherHoop : {false, true}) {
+        clear();
+        addHoops(FoundationHoop, "F[1000 1100] 1020J 1040J"_qs, 8);
+        addHoops(FoundationHoop, "F[0 1000] 800B 850J"_qs, 10);
+        addHoops(ShaftHoop, "B[0 1000] 900 | H[3000 3500] 3000 3100"_qs, 10);
+        NXBBarLineGroup *loose = addHoops(ShaftHoop, "L[1000 3000] 1200"_qs, 8)->getOwnerGroup();
+        QStringList expected{"4/8 F[1000 1100] 1200L"_qs, "4/10 F[0 1000] 800B 900B 3000H"_qs,
+                             "6/10 B[0 1000] | H[3100 3500] 3100"_qs};
+        if (hasOtherHoop) {
+            addEntity(loose, "L[1000 3000] 1400"_qs, 1);
+            expected << "6/8 L[1000 3000]"_qs
+                     << "6/8 L[1000 3000] 1400"_qs;
+        }
+        restore();
+        EXPECT_EQ(allHoops(), expected);
+    }
+}
+
+struct OpenRestorer : KRSCleanJointDenseRestorer
+{
+    using KRSCleanJointDenseRestorer::adjustRangeInterval;
+    using KRSCleanJointDenseRestorer::clearMapRange;
+    using KRSCleanJointDenseRestorer::init;
+    using KRSCleanJointDenseRestorer::KRSCleanJointDenseRestorer;
+    using KRSCleanJointDenseRestorer::mergeHoopRange;
+};
+
+TEST_F(Restore, CanLowerRangesToTheirZonesAndDeleteTheMergedOnes)
+{
+    Entity *hoops = addHoops(
+        ShaftHoop, "F[50 90] 60 | L[1200 1300] 1250 | L[1400 1500] | N[3600 3900] 3700"_qs);
+    OpenRestorer restorer(&project, &cluster);
+    ASSERT_TRUE(restorer.init());
+
+    restorer.adjustRangeInterval();
+    EXPECT_EQ(textOf(hoops),
+              "F[0 90] 60 | L[1000 1300] 1250 | L[1400 1500] | N[3500 3900] 3700"_qs);
+
+    restorer.mergeHoopRange(hoops);
+    restorer.clearMapRange();
+    restorer.clearMapRange();
+    EXPECT_EQ(textOf(hoops), "F[0 90] 60"_qs);
+}
+
+/// The heights of hoops: by the place of each hoop in the section, and those of each range.
+struct Heights
+{
+    explicit Heights(const NXBBarLineCluster &cluster)
+    {
+        for (int i = 0; i < cluster.getCount(); ++i) {
+            const auto *hoops = dynamic_cast<const Entity *>(cluster.getGroup(i)->getEntity(0));
+            for (int j = 0; hoops && j < hoops->getHoopRangeCount(); ++j)
+                add(dynamic_cast<const KRSColumnEdoHoopRange &>(*hoops->getHoopRange(j)));
+        }
+    }
+
+    void add(const KRSColumnEdoHoopRange &range)
+    {
+        std::vector<double> &own = ranges[range.position()].emplace_back();
+        for (int i = 0; i < range.getLineItemCount(); ++i) {
+            const znt::CVec3d start = range.getLineItem(i)->line3d().front();
+            all.emplace(start.x, start.y, start.z);
+            own.push_back(range.getLineItem(i)->height());
+        }
+    }
+
+    std::multiset<std::tuple<double, double, double>> all;
+    std::map<Position, std::vector<std::vector<double>>> ranges{{Position::UpFundation, {}}};
+};
+
+class CalculatedHoops : public HoopTest
+{
+protected:
+    void checkRoundTrip(DrawObj &of, const sample::Detailing &detailing, int spacing)
+    {
+        setFormula(QString::number(spacing));
+        sample::calculateColumn(project, of, detailing);
+        Heights before(*clusterOf(&of));
+        sample::densifyColumn(project, of);
+        const auto dense = clusterOf(&of);
+        Heights after(*dense);
+
+        EXPECT_THAT(after.ranges[Position::JointDense], Not(IsEmpty()));
+        for (const std::vector<double> &heights : after.ranges[Position::JointDense]) {
+            for (std::size_t i = 1; i < heights.size(); ++i)
+                EXPECT_THAT(std::round(heights[i] - heights[i - 1]), AllOf(Gt(0), Le(spacing)));
+        }
+        EXPECT_TRUE(std::includes(after.all.begin(), after.all.end(), before.all.begin(),
+                                  before.all.end()));
+        EXPECT_THAT(after.ranges[Position::UpFundation], Each(SizeIs(detailing.foundationHoops)));
+        EXPECT_EQ(after.ranges[Position::UpFundation].size(),
+                  before.ranges[Position::UpFundation].size());
+
+        std::size_t listed = 0;
+        for (const embedded::ListedBar &bar : project.bars(&of, false)->committed())
+            listed += bar.hoopKind == IKRSBar::NoHoop ? 0 : std::size_t(bar.count);
+        EXPECT_EQ(listed, after.all.size());
+
+        KRSCleanJointDenseRestorer(&project, dense.get()).restore();
+        Heights restored(*dense);
+        EXPECT_EQ(restored.all, before.all);
+        EXPECT_EQ(restored.ranges, before.ranges);
+    }
+};
+
+TEST_F(CalculatedHoops, AreDenseAlongTheLapsAndComeBackAsTheyWere)
+{
+    Section withTie = Section::rectangular(600, 400, 4, 20);
+    withTie.lineBars = {
+        {20, {{-270, 170}, {270, 170}, {270, -170}, {-270, -170}, {-270, 170}}, "C10@100/200"_qs},
+        {21, {{0, 170}, {0, -170}}, "A8@150"_qs}};
+
+    double x = 0;
+    for (const Section &section : {eightBars(), Section::rectangular(700, 300, 3, 16), withTie}) {
+        DrawObj &ground = *addColumn(floor(1), section, {x += 5000, 0});
+        project.rotate(ground, 0.5);
+        project.mirror(ground);
+        KRSColumnStraightBarAutoMarkOperation::autoMark(50, {&ground});
+
+        for (const QString &hoops : {"C8@100/200"_qs, "C10@150"_qs}) {
+            for (const double clearance : {0, 120, 500}) {
+                for (const int spacing : {30, 60, 100}) {
+                    SCOPED_TRACE(Message() << x << ' ' << hoops.toStdString() << ' ' << clearance
+                                           << ' ' << spacing);
+                    checkRoundTrip(ground, {600, 800, clearance, hoops, 3}, spacing);
+                    checkRoundTrip(ground, {0, 800, clearance, hoops, 0}, spacing);
+                }
+            }
+        }
+    }
+}
+
+TEST_F(CalculatedHoops, AreLaidOutZoneByZoneInsideTheTurnedColumn)
+{
+    DrawObj &ground = *addColumn(floor(1), Section::rectangular(600, 400, 2, 20), {5000, 0});
+    project.rotate(ground, znt::Pi / 2);
+    sample::layOutHoops(project, ground, {600, 800, 500, "C8@250/400"_qs, 2}, cluster);
+
+    EXPECT_THAT(allHoops(), ElementsAre("6/8 B[550 800] 550 800 | L[800 1900] 1166.6667 1533.3333"
+                                        " | H[1900 2400] 1900 2150"_qs,
+                                        "5/8 N[2400 3000] 2400 2583.3333 2766.6667 2950"_qs,
+                                        "4/8 F[0 300] 50B 300B"_qs));
+    const NXBBarLineGroup &shaft = *cluster.getGroup(0);
+    EXPECT_THAT(std::pair(shaft.getBarPicParam(), shaft.getLenExpr()),
+                Pair("B=540;H=340"_qs, "1952"_qs));
+    EXPECT_THAT(shaft.getEntity(0)->barFace().at(0).at(0), IsAt3d(4830, -270, 550));
+}
+
+} // namespace
