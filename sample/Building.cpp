@@ -1,12 +1,15 @@
 #include "sample/Building.h"
 
 #include "host/calc/KRSColumnCalcSettingService.h"
+#include "sample/Progress.h"
 
 namespace sample {
 namespace {
 
 constexpr double LowerBarDiameter = 25; // mm
 constexpr double UpperBarDiameter = 22; // mm
+
+} // namespace
 
 void makeSettings(embedded::CalcSettings &settings)
 {
@@ -15,12 +18,11 @@ void makeSettings(embedded::CalcSettings &settings)
     settings.setDefault(CalcSettingId::JointDenseSpacing, QStringLiteral("min(5*d,100)"));
 }
 
-} // namespace
-
 Building::Building(embedded::Project &project, const BuildingSize &size) : m_size(size)
 {
     makeSettings(project.calcSettings());
-    for (int level = 0; level < size.floors; ++level) {
+    Progress progress(QStringLiteral("Adding columns"), size.floors);
+    for (int level = 0; level < size.floors; ++level, progress.advance()) {
         const embedded::Edit edit = project.edit();
         m_floors.push_back(project.addFloor());
         const embedded::Section bars =

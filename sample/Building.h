@@ -11,6 +11,9 @@ inline constexpr int BarsPerColumn = 4 * (BarsPerSide - 1);
 /// How far a bar may stand from the one that it continues.
 inline constexpr double LinkRadius = 50; // mm
 
+/// The calculation settings that the sample works with.
+void makeSettings(embedded::CalcSettings &settings);
+
 struct BuildingSize
 {
     int floors;

@@ -3,7 +3,10 @@
 #include "host/calc/BarPosTypes.h"
 #include "host/calc/NXBBarLineCluster.h"
 #include "jointdense/KRSCalcJointDenseBarAnalyzer.h"
+#include "jointdense/KRSCleanJointDenseRestorer.h"
 #include "straightbar/calc/KRSColumnStraightBarAnalyzer.h"
+#include "upkeep/autovalues/KRSColumnAutoCalcBeamHeight.h"
+#include "upkeep/autovalues/KRSColumnAutoCalcFoundationThickness.h"
 
 namespace sample {
 namespace {
@@ -22,9 +25,14 @@ void relistHoops(embedded::BarList &list, const NXBBarLineCluster &cluster)
 
 } // namespace
 
-Detailing detailingOf(const IHDWElementDrawObj &column)
+Detailing detailingOf(IHDWElementDrawObj &column)
 {
     Detailing detailing;
+    if (const int height = KRSColumnAutoCalcBeamHeight::GetBeamHeight(&column); height > 0)
+        detailing.nodeHeight = height;
+    if (const int depth = KRSColumnAutoCalcFoundationThickness::GetFoundationThickness(&column);
+        depth > 0)
+        detailing.foundationDepth = depth;
     if (!column.floor()->lowerFloor())
         detailing.foundationHoops = GroundFloorFoundationHoops;
     return detailing;
@@ -52,6 +60,17 @@ void densifyColumn(embedded::Project &project, const IHDWElementDrawObj &column)
     KRSCalcJointDenseBarAnalyzer(&project, cluster.get(), nullptr).analyse();
     project.clusterStore()->saveCluster(cluster.get(), false);
     project.bars(&column, true)->commit();
+}
+
+void restoreColumn(embedded::Project &project, const IHDWElementDrawObj &column)
+{
+    const auto cluster = project.clusterStore()->createCluster(column.id(), column.elementType());
+    if (!cluster)
+        return;
+    KRSCleanJointDenseRestorer(&project, cluster.get()).restore();
+    recountHoops(*cluster);
+    relistHoops(*project.bars(&column, true), *cluster);
+    project.clusterStore()->saveCluster(cluster.get(), false);
 }
 
 } // namespace sample

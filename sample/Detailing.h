@@ -22,7 +22,8 @@ struct Detailing
     int foundationHoops = 0;
 };
 
-Detailing detailingOf(const IHDWElementDrawObj &column);
+/// With the column's beam height and foundation thickness, where it has them.
+Detailing detailingOf(IHDWElementDrawObj &column);
 
 /// Gives each of the column's bars its 3D lines, splices and calculation parameters: staggered
 /// laps, dowels with a foot in the foundation, and bends under the roof. This is an edit.
@@ -33,11 +34,17 @@ void shapeBars(embedded::Project &project, const IHDWElementDrawObj &column,
 void layOutHoops(embedded::Project &project, const IHDWElementDrawObj &column,
                  const Detailing &detailing, NXBBarLineCluster &cluster);
 
-/// Both, from the bars as they are marked to the saved cluster and the committed bar list.
+/// Brings the counts and remarks of the hoop groups up to date with their hoops.
+void recountHoops(NXBBarLineCluster &cluster);
+
+/// Bars and hoops, from the bars as they are marked to the saved cluster and the committed bar
+/// list.
 void calculateColumn(embedded::Project &project, IHDWElementDrawObj &column,
                      const Detailing &detailing);
 
 /// Densifies the hoops of a calculated column along its laps, and saves and commits the result.
 void densifyColumn(embedded::Project &project, const IHDWElementDrawObj &column);
+/// Undoes that, likewise.
+void restoreColumn(embedded::Project &project, const IHDWElementDrawObj &column);
 
 } // namespace sample

@@ -1,6 +1,7 @@
 #include "sample/Frame.h"
 
 #include "host/model/PropertyKeys.h"
+#include "sample/Progress.h"
 
 namespace sample {
 namespace {
@@ -74,10 +75,11 @@ void addFootings(embedded::Project &project, const Building &building)
 
 void addBeamsAndFootings(embedded::Project &project, const Building &building)
 {
+    Progress progress(QStringLiteral("Adding beams"), building.size().floors);
     const embedded::Edit edit = project.edit();
     makeValuesAutomatic(building.columns());
     addFootings(project, building);
-    for (int level = 0; level < building.size().floors; ++level)
+    for (int level = 0; level < building.size().floors; ++level, progress.advance())
         addGridBeams(project, building, level);
     addCanopyBeam(project, building.column(building.size().floors - 1, 0, 0));
 }

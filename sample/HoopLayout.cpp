@@ -144,8 +144,6 @@ void addGroup(NXBBarLineCluster &cluster, int posType, const PlacedHoop &hoop, R
     (entity->addHoopRange(ranges->getLineItemCount() > 0 ? std::move(ranges) : nullptr), ...);
     if (entity->calcHoopBarCount() == 0)
         return;
-    entity->refreshHoopDataA();
-    entity->refreshHoopDataB();
     const double length =
         entity->getHoopRange(0)->getLineItem(0)->lineLength() + HookDiameters * diameter;
     group->addEntity(std::move(entity));
@@ -157,9 +155,6 @@ void addGroup(NXBBarLineCluster &cluster, int posType, const PlacedHoop &hoop, R
     group->setBarPicParam(
         QStringLiteral("B=%1;H=%2").arg(qRound(hoop.size.x)).arg(qRound(hoop.size.y)));
     group->setLenExpr(QString::number(qRound(length)));
-    group->setBarsCount(group->calcHoopBarCount());
-    group->buildRemarkInfoForDenseHoop();
-    group->updateCountExprForDensHoop();
     cluster.addGroup(std::move(group));
 }
 
@@ -199,6 +194,25 @@ void layOutHoops(embedded::Project &project, const IHDWElementDrawObj &column,
     for (const embedded::LineBar &lineBar : section->lineBars) {
         if (const std::optional<PlacedHoop> hoop = place(lineBar, column))
             addGroups(cluster, *hoop, layout, detailing.foundationHoops);
+    }
+    recountHoops(cluster);
+}
+
+void recountHoops(NXBBarLineCluster &cluster)
+{
+    for (int i = 0; i < cluster.getCount(); ++i) {
+        auto *group = dynamic_cast<KRSColumnBarLineGroup *>(cluster.getGroup(i));
+        if (!group || !group->isHoop())
+            continue;
+        for (int j = 0; j < group->getCount(); ++j) {
+            if (auto *hoops = dynamic_cast<KRSHoopBarLineEntity *>(group->getEntity(j))) {
+                hoops->refreshHoopDataA();
+                hoops->refreshHoopDataB();
+            }
+        }
+        group->setBarsCount(group->calcHoopBarCount());
+        group->buildRemarkInfoForDenseHoop();
+        group->updateCountExprForDensHoop();
     }
 }
 

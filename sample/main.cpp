@@ -1,23 +1,41 @@
+#include "sample/Display.h"
+#include "sample/Options.h"
 #include "sample/Plugin.h"
+#include "sample/Progress.h"
 #include "sample/stages/Stages.h"
+
+#include <QCoreApplication>
+#include <QTemporaryFile>
 
 #include <cstdio>
 
 namespace sample {
 namespace {
 
-void run()
+/// Finds out now, rather than after a long run, whether the results can be written.
+QDir writableFolder(const QString &path)
 {
-    const QDir outputFolder(QStringLiteral("out"));
-    if (!QDir().mkpath(outputFolder.path()))
-        throw Failure(QStringLiteral("Cannot make the folder %1").arg(outputFolder.path()));
+    QDir folder(path);
+    if (path.isEmpty() || !QDir().mkpath(path)
+        || !QTemporaryFile(folder.filePath(QStringLiteral("probe"))).open()) {
+        throw Failure(QStringLiteral("Cannot write to the folder '%1'.").arg(path));
+    }
+    return folder;
+}
+
+void run(const Options &options)
+{
+    const QDir outputFolder = writableFolder(options.outputFolder);
 
     embedded::Project project;
     const Plugin plugin(project);
-    const Building building(project, {4, 3, 3});
-    const Job job{project, building, outputFolder};
+    addDisplayUnits(project.viewer());
+    Progress::showFor(project.sinks());
 
+    const Building building(project, {options.floors, options.grid, options.grid});
+    const Job job{project, building, outputFolder};
     showBars(job);
+    editSection(job);
     addFrame(job);
     copyNumbers(job);
     connectAndMark(job);
@@ -25,22 +43,27 @@ void run()
     calculate(job, ready);
     densify(job, ready);
     showCuttingList(job);
-    exportBars(job);
     drawPictures(job);
     dumpColumnState(job);
+    exportBars(job);
     saveProject(job);
 }
 
 } // namespace
 } // namespace sample
 
-int main()
+int main(int argc, char *argv[])
 {
+    const QCoreApplication application(argc, argv);
     try {
-        sample::run();
-        return 0;
+        const auto options = sample::Options::parse(QCoreApplication::arguments());
+        if (options.wantsHelp)
+            std::puts(qUtf8Printable(sample::Options::usage()));
+        else
+            sample::run(options);
+        return EXIT_SUCCESS;
     } catch (const sample::Failure &failure) {
         std::fprintf(stderr, "krssample: %s\n", failure.what());
-        return 1;
+        return EXIT_FAILURE;
     }
 }

@@ -2,6 +2,7 @@
 #include "sample/stages/Stages.h"
 #include "straightbar/common/KRSColumnStraightBarCommon.h"
 #include "straightbar/connect/KRSColumnStraightBarAutoMarkOperation.h"
+#include "straightbar/connect/KRSColumnStraightBarConnectOperation.h"
 #include "straightbar/store/KRSColumnStraightBarManager.h"
 
 namespace sample {
@@ -43,10 +44,39 @@ void showBars(const Job &job)
     report::table(rows);
 }
 
+void editSection(const Job &job)
+{
+    embedded::DrawObj &column = job.building.column(0, 0, 0);
+    std::vector<QStringList> rows{
+        {QStringLiteral("after"), QStringLiteral("bars"), QStringLiteral("diameter")}};
+    const auto addRow = [&](const QString &command) {
+        const QVector<Bar *> bars = barsOf({&column});
+        rows.push_back(
+            {command, QString::number(bars.size()), QString::number(bars.first()->diameter())});
+    };
+
+    job.project.setSection(*column.element(), embedded::Section::rectangular(ColumnSize, ColumnSize,
+                                                                             BarsPerSide + 1, 28));
+    addRow(QStringLiteral("edit"));
+    job.project.undo();
+    addRow(QStringLiteral("undo"));
+    job.project.redo();
+    addRow(QStringLiteral("redo"));
+    job.project.undo();
+    addRow(QStringLiteral("undo"));
+
+    report::heading(QStringLiteral("Editing its section"));
+    report::table(rows);
+}
+
 void connectAndMark(const Job &job)
 {
     {
         const embedded::Edit edit = job.project.edit();
+        const QVector<Bar *> bars = barsOf(job.building.columns());
+        KRSColumnStraightBarConnectOperation::autoConnectStraightBar(
+            {bars.begin(), bars.end()}, LinkRadius, /*showProgress=*/true, /*upFirst=*/true,
+            /*markOnMismatch=*/false);
         KRSColumnStraightBarAutoMarkOperation::autoMark(LinkRadius, job.building.columns());
     }
 

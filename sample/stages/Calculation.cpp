@@ -1,7 +1,10 @@
 #include "sample/Detailing.h"
+#include "sample/Progress.h"
 #include "sample/Report.h"
 #include "sample/stages/Stages.h"
 #include "straightbar/calc/KRSBarLine3dExporter.h"
+
+#include <QTemporaryDir>
 
 namespace sample {
 
@@ -9,8 +12,9 @@ void calculate(const Job &job, const QList<IHDWElementDrawObj *> &columns)
 {
     {
         const embedded::Edit edit = job.project.edit();
-        for (IHDWElementDrawObj *column : columns)
+        forEachShowingProgress(QStringLiteral("Calculating"), columns, [&job](auto *column) {
             calculateColumn(job.project, *column, detailingOf(*column));
+        });
     }
     report::heading(QStringLiteral("Calculation"));
     report::line(
@@ -43,23 +47,26 @@ void showCuttingList(const Job &job)
 
 void exportBars(const Job &job)
 {
-    const QDir &folder = job.outputFolder;
-    const QString exchangeFile = folder.filePath(QStringLiteral("bars.json"));
-    const QString barLineFile = folder.filePath(QStringLiteral("bars.obj"));
-    const QString archive = folder.filePath(QStringLiteral("bars.zip"));
-    const auto tell = [](bool isWritten, const QString &path) {
-        if (!isWritten)
-            throw Failure(QStringLiteral("Cannot write %1").arg(path));
-        report::line(QStringLiteral("wrote %1").arg(path));
-    };
-
+    const QString archive = job.outputFolder.filePath(QStringLiteral("bars.zip"));
+    const QTemporaryDir unpacked(archive);
+    if (!unpacked.isValid())
+        throw Failure(QStringLiteral("Cannot write %1: %2").arg(archive, unpacked.errorString()));
     const QList<IHDWElementDrawObj *> &columns = job.building.columns();
-    KRSBarLine3dExporter exporter(&job.project, {columns.begin(), columns.end()}, exchangeFile,
-                                  barLineFile);
+    KRSBarLine3dExporter exporter(&job.project, {columns.begin(), columns.end()},
+                                  unpacked.filePath(QStringLiteral("bars.json")),
+                                  unpacked.filePath(QStringLiteral("bars.obj")));
+    const std::vector<std::function<bool()>> steps{
+        [&] { return exporter.exportJXW(); },
+        [&] { return exporter.exportBarLine3d(); },
+        [&] { return exporter.saveAsZipFile(archive, unpacked.path()); },
+    };
+    forEachShowingProgress(QStringLiteral("Exporting"), steps, [&archive](const auto &step) {
+        if (!step())
+            throw Failure(QStringLiteral("Cannot write %1").arg(archive));
+    });
+
     report::heading(QStringLiteral("Export"));
-    tell(exporter.exportJXW(), exchangeFile);
-    tell(exporter.exportBarLine3d(), barLineFile);
-    tell(exporter.saveAsZipFile(archive, folder.path()), archive);
+    report::line(QStringLiteral("wrote %1: bars.json and bars.obj").arg(archive));
 }
 
 } // namespace sample

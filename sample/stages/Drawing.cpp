@@ -39,7 +39,6 @@ void labelColumns(const Job &job, int floor)
     const embedded::Edit edit = job.project.edit();
     for (const IHDWElementDrawObj *column : job.building.columnsOn(floor)) {
         IHDWProperties &properties = *column->element()->properties();
-        properties.setString(PropertyKey::CodeNumber, column->element()->name());
         properties.setString(PropertyKey::CalcClassification, QStringLiteral("框架"));
         properties.setString(PropertyKey::ColumnHoopClassification, QStringLiteral("默认"));
     }
@@ -85,7 +84,6 @@ void drawPictures(const Job &job)
     embedded::Viewer &viewer = job.project.viewer();
     job.project.setCurrentFloor(job.building.floor(floor));
     labelColumns(job, floor);
-    addDisplayUnits(viewer);
     addBeamUnit(viewer);
     report::heading(QStringLiteral("Drawings"));
 

@@ -2,6 +2,7 @@
 #include "host/calc/KRSHoopBarLineEntity.h"
 #include "host/calc/NXBBarLineCluster.h"
 #include "sample/Detailing.h"
+#include "sample/Progress.h"
 #include "sample/Report.h"
 #include "sample/stages/Stages.h"
 
@@ -36,16 +37,21 @@ void densify(const Job &job, const QList<IHDWElementDrawObj *> &columns)
     if (columns.isEmpty())
         return;
     const IHDWElementDrawObj &shown = *columns.first();
-    const QStringList before = shaftRow(job, shown, QStringLiteral("before"));
-    for (const IHDWElementDrawObj *column : columns)
-        densifyColumn(job.project, *column);
+    std::vector<QStringList> rows{{QString(), QStringLiteral("hoops"), QStringLiteral("from"),
+                                   QStringLiteral("to"), QStringLiteral("metres"),
+                                   QStringLiteral("remark")}};
+    rows.push_back(shaftRow(job, shown, QStringLiteral("laid out")));
+    densifyColumn(job.project, shown);
+    rows.push_back(shaftRow(job, shown, QStringLiteral("densified")));
+    restoreColumn(job.project, shown);
+    rows.push_back(shaftRow(job, shown, QStringLiteral("restored")));
+
+    forEachShowingProgress(QStringLiteral("Densifying"), columns,
+                           [&job](const auto *column) { densifyColumn(job.project, *column); });
 
     report::heading(
         QStringLiteral("Shaft hoops of %1, densified along its laps").arg(shown.element()->name()));
-    report::table({{QString(), QStringLiteral("hoops"), QStringLiteral("from"),
-                    QStringLiteral("to"), QStringLiteral("metres"), QStringLiteral("remark")},
-                   before,
-                   shaftRow(job, shown, QStringLiteral("after"))});
+    report::table(rows);
 }
 
 } // namespace sample

@@ -1,10 +1,9 @@
 #pragma once
 
 #include "sample/Building.h"
+#include "sample/Failure.h"
 
 #include <QDir>
-
-#include <stdexcept>
 
 namespace sample {
 
@@ -16,13 +15,8 @@ struct Job
     QDir outputFolder;
 };
 
-/// Ends the run with one line for the user.
-struct Failure : std::runtime_error
-{
-    explicit Failure(const QString &message) : std::runtime_error(message.toStdString()) {}
-};
-
 void showBars(const Job &job);
+void editSection(const Job &job);
 void addFrame(const Job &job);
 void copyNumbers(const Job &job);
 void connectAndMark(const Job &job);
