@@ -1,0 +1,133 @@
+#include "tests/support/BuildingTest.h"
+
+#include "host/database/HDWDBRecord.h"
+#include "sample/Building.h"
+#include "sample/Display.h"
+#include "tests/support/Drawings.h"
+#include "tests/support/ProjectState.h"
+#include "tests/system/RandomEditor.h"
+
+// A longer run:  KRS_RANDOM_SEED=1 KRS_RANDOM_RUNS=100 KRS_RANDOM_STEPS=1000 bin/system_tests
+// The runs take the seeds from the given one on.
+
+using namespace testing;
+
+namespace {
+
+int setting(const char *name, int fallback)
+{
+    return qEnvironmentVariableIsSet(name) ? qEnvironmentVariableIntValue(name) : fallback;
+}
+
+class RandomEdits : public BuildingTest, public WithParamInterface<int>
+{
+protected:
+    RandomEdits()
+    {
+        sample::makeSettings(project.calcSettings());
+        sample::addDisplayUnits(project.viewer());
+        project.viewer().setView(sample::fullViewOfAllFloors(project));
+    }
+
+    void expectSound()
+    {
+        const QSet<Bar *> living = expectOneBarPerRecord();
+        expectOneBarPerPointBar(living.size());
+        expectMutualLinks(living);
+
+        const QSet<Bar *> selected = store().selSet()->selectedBars();
+        EXPECT_TRUE(living.contains(selected));
+        for (Bar *bar : living)
+            EXPECT_EQ(bar->isSelected(), selected.contains(bar));
+
+        EXPECT_THAT(staleDrawings(project), IsEmpty());
+    }
+
+private:
+    QSet<Bar *> expectOneBarPerRecord()
+    {
+        znt::CDBTable *table = project.dbManager()->getTable(L"ColumnStraightBar");
+        znt::CFileAddressList addresses;
+        table->GetAllRecords(addresses);
+
+        QSet<Bar *> bars;
+        for (const znt::FileAddress address : addresses) {
+            const HDWDBRecord record(table, address);
+            Bar *bar = store().find(record.getInt64(L"ID", NoId));
+            EXPECT_EQ(store().findByOwnerId(record.getInt64(L"OwnerID", NoId)).count(bar), 1);
+            if (bar)
+                bars.insert(bar);
+        }
+        EXPECT_EQ(std::size_t(bars.size()), addresses.size());
+        for (const qint64 id : std::exchange(m_formerIds, {}))
+            EXPECT_TRUE(!store().find(id) || bars.contains(store().find(id))) << id;
+        for (const Bar *bar : qAsConst(bars))
+            m_formerIds.push_back(bar->id());
+        return bars;
+    }
+
+    void expectOneBarPerPointBar(int barCount)
+    {
+        for (const DrawObj *column : project.model()->drawObjTable()->all()) {
+            std::vector<std::pair<int, double>> wanted;
+            if (const auto section = project.sections().load(column->ownerElementId())) {
+                for (const PointBar &pointBar : section->pointBars)
+                    wanted.emplace_back(pointBar.id, pointBar.diameter);
+            }
+            const auto idAndDiameter = [](const Bar *bar) {
+                return std::pair(bar->SBEBarId(), bar->diameter());
+            };
+            EXPECT_EQ(each(column, idAndDiameter), wanted) << "column " << column->id();
+            barCount -= int(wanted.size());
+        }
+        EXPECT_EQ(barCount, 0) << "bars without a column";
+    }
+
+    static void expectMutualLinks(const QSet<Bar *> &bars)
+    {
+        for (const Bar *bar : bars) {
+            const Bar *above = store().find(bar->upStraightBarId());
+            const Bar *below = store().find(bar->downStraightBarId());
+            EXPECT_TRUE(above ? above->downStraightBarId() == bar->id() : !bar->hasUpStraightBar());
+            EXPECT_TRUE(below ? below->upStraightBarId() == bar->id() : !bar->hasDownStraightBar());
+        }
+    }
+
+    std::vector<qint64> m_formerIds;
+};
+
+TEST_P(RandomEdits, KeepTheProjectSoundAndCanAllBeUndoneAndRedone)
+{
+    SCOPED_TRACE("KRS_RANDOM_SEED=" + std::to_string(GetParam()));
+    RandomEditor editor(project, unsigned(GetParam()));
+    // Not an empty building, so that the way back has something to get right.
+    for (int step = 0; step < 40; ++step)
+        editor.step();
+    project.clearHistory();
+    const auto first = stateOf(project);
+
+    for (int step = 1, steps = setting("KRS_RANDOM_STEPS", 250); step <= steps; ++step) {
+        const std::string done = editor.step();
+        expectSound();
+        ASSERT_FALSE(HasFailure()) << "after step " << step << ": " << done;
+    }
+    const auto last = stateOf(project);
+
+    int undone = 0;
+    while (project.undo())
+        ++undone;
+    EXPECT_EQ(stateOf(project), first);
+    expectSound();
+
+    while (undone-- > 0)
+        ASSERT_TRUE(project.redo());
+    EXPECT_EQ(stateOf(project), last);
+    expectSound();
+}
+
+const int FirstSeed = setting("KRS_RANDOM_SEED", 1);
+INSTANTIATE_TEST_SUITE_P(Seed, RandomEdits,
+                         Range(FirstSeed, FirstSeed + setting("KRS_RANDOM_RUNS", 4)),
+                         PrintToStringParamName());
+
+} // namespace
