@@ -83,17 +83,6 @@ bool sidesTouch(const CPrism &a, const CPrism &b)
     return touch;
 }
 
-CPositionJudge::BodyPosition positionOf(const CPrism &a, const CPrism &b)
-{
-    bool touch = false;
-    for (const CLoop &area : commonPlan(a, b)) {
-        if (overlapWithin(area, a, b))
-            return CPositionJudge::BodiesOverlap;
-        touch = touch || penetrationAt(area, a, b) >= -ContactTolerance;
-    }
-    return touch || sidesTouch(a, b) ? CPositionJudge::BodiesTouch : CPositionJudge::BodiesApart;
-}
-
 bool encloses(const CLoop &loop, const CVec2d &point)
 {
     bool isInside = false;
@@ -103,6 +92,34 @@ bool encloses(const CLoop &loop, const CVec2d &point)
             isInside = !isInside;
     });
     return isInside;
+}
+
+/// True when an upright edge of one prism runs through the inside of the other.
+bool pierces(const CPrism &prism, const CPrism &other)
+{
+    const CLoop &corners = prism.outline->GetLoop(0);
+    return std::any_of(corners.begin(), corners.end(), [&](const CVec2d &corner) {
+        const double top = std::min(prism.top.ElevationAt(corner), other.top.ElevationAt(corner));
+        const double bottom =
+            std::max(prism.bottom.ElevationAt(corner), other.bottom.ElevationAt(corner));
+        return top - bottom > ContactTolerance && encloses(other.outline->GetLoop(0), corner)
+               && !isOnBorder(*other.outline, corner);
+    });
+}
+
+CPositionJudge::BodyPosition positionOf(const CPrism &a, const CPrism &b)
+{
+    // Most beams end within their columns, which spares intersecting the outlines.
+    if (pierces(a, b) || pierces(b, a))
+        return CPositionJudge::BodiesOverlap;
+
+    bool touch = false;
+    for (const CLoop &area : commonPlan(a, b)) {
+        if (overlapWithin(area, a, b))
+            return CPositionJudge::BodiesOverlap;
+        touch = touch || penetrationAt(area, a, b) >= -ContactTolerance;
+    }
+    return touch || sidesTouch(a, b) ? CPositionJudge::BodiesTouch : CPositionJudge::BodiesApart;
 }
 
 CPositionJudge::PointPosition positionOf(const CVec3d &point, const CPrism &prism)
