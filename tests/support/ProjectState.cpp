@@ -21,7 +21,7 @@ std::string lineOf(const znt::CDBTable &table, const HDWDBRecord &record)
 void write(std::ostream &out, const embedded::Properties &properties)
 {
     for (const auto &[name, value] : properties.ownValues()) {
-        out << ' ' << QString::fromStdWString(name).toStdString() << '=';
+        out << ' ' << QString::fromStdWString(std::wstring(name)).toStdString() << '=';
         std::visit(
             [&out](const auto &held) {
                 if constexpr (std::is_same_v<decltype(held), const QString &>)

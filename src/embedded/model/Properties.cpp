@@ -5,13 +5,25 @@
 #include "host/model/PropertyKeys.h"
 
 namespace embedded {
+namespace {
+
+/// Thousands of objects use the same few names, so each is kept once, for as long as the process.
+std::wstring_view lastingName(std::wstring_view name)
+{
+    static std::set<std::wstring, std::less<>> names;
+    const auto found = names.find(name);
+    return found != names.end() ? *found : *names.emplace(name).first;
+}
+
+} // namespace
 
 class Properties::ValueChange final : public Change
 {
 public:
     ValueChange(Properties &properties, std::wstring_view name, std::optional<Value> value,
                 bool notify)
-        : m_properties(properties), m_name(name), m_other(std::move(value)), m_notify(notify)
+        : m_properties(properties), m_name(lastingName(name)), m_other(std::move(value)),
+          m_notify(notify)
     {}
 
     void announceBefore() override { announce(HDWNotifyCode::BeforeChange); }
@@ -35,7 +47,7 @@ private:
     }
 
     Properties &m_properties;
-    std::wstring m_name;
+    std::wstring_view m_name;
     std::optional<Value> m_other;
     bool m_notify;
 };

@@ -18,7 +18,7 @@ class KRSHOST_EXPORT Properties final : public IHDWProperties
 {
 public:
     using Value = std::variant<int, double, bool, QString>;
-    using Values = std::map<std::wstring, Value, std::less<>>;
+    using Values = std::map<std::wstring_view, Value>;
 
     Properties(Model &model, IHDWEObject &owner) : m_model(model), m_owner(owner) {}
     Q_DISABLE_COPY_MOVE(Properties)
