@@ -1,6 +1,7 @@
 #include "host/calc/BarLineWriters.h"
 
 #include "embedded/calc/BarList.h"
+#include "embedded/platform/WholeFile.h"
 #include "host/calc/IKRSClusterStore.h"
 #include "host/calc/IKRSProject.h"
 #include "host/calc/NXBBarLineCluster.h"
@@ -8,7 +9,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSaveFile>
 
 #include <charconv>
 
@@ -21,22 +21,19 @@ bool writeClusters(IHDWService *service, const std::vector<IHDWElementDrawObj *>
                    const QString &path, const char *head, TextOf textOf, const char *tail)
 {
     IKRSProject *project = GetKRSProjectExtra(service);
-    QSaveFile file(path);
-    if (!project || !file.open(QIODevice::WriteOnly))
+    embedded::WholeFile file(path);
+    if (!project || !file.write(head))
         return false;
 
-    file.write(head);
     for (const IHDWElementDrawObj *object : objects) {
         if (!object)
             continue;
         const auto cluster =
             project->clusterStore()->createCluster(object->id(), object->elementType());
-        if (cluster && cluster->getCount() > 0)
-            file.write(textOf(*object, *cluster));
+        if (cluster && cluster->getCount() > 0 && !file.write(textOf(*object, *cluster)))
+            return false;
     }
-    file.write(tail);
-    // A failed write may show only when the buffer is flushed, which commit() does not check.
-    return file.flush() && file.commit();
+    return file.write(tail) && file.commit();
 }
 
 /// A blank and the number, in its shortest form.

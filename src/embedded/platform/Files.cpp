@@ -1,7 +1,8 @@
 #include "host/platform/Files.h"
 
+#include "embedded/platform/WholeFile.h"
+
 #include <QDir>
-#include <QSaveFile>
 #include <QTemporaryDir>
 
 #include <zip.h>
@@ -48,14 +49,15 @@ bool replaceByCopy(const QString &path, const QString &sourcePath)
 {
     constexpr qint64 BlockSize = 1 << 20;
     QFile source(sourcePath);
-    QSaveFile copy(path);
-    if (!source.open(QIODevice::ReadOnly) || !copy.open(QIODevice::WriteOnly))
+    embedded::WholeFile copy(path);
+    if (!source.open(QIODevice::ReadOnly))
         return false;
     while (!source.atEnd()) {
-        if (copy.write(source.read(BlockSize)) <= 0)
+        const QByteArray block = source.read(BlockSize);
+        if (block.isEmpty() || !copy.write(block))
             return false;
     }
-    return copy.flush() && copy.commit();
+    return copy.commit();
 }
 
 } // namespace

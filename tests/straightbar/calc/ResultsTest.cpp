@@ -6,13 +6,11 @@
 #include "straightbar/calc/KRSBarLine3dExporter.h"
 #include "straightbar/calc/KRSColumnStraightBarAnalyzer.h"
 #include "tests/support/Clusters.h"
+#include "tests/support/Files.h"
 
 #include <QJsonDocument>
 #include <QProcess>
 #include <QTemporaryDir>
-
-#include <csignal>
-#include <sys/resource.h>
 
 using namespace testing;
 
@@ -119,36 +117,9 @@ TEST_F(ClusterCache, FindsOnlyStraightEntities)
     EXPECT_EQ(Cache::findEntity(nullptr, 1, 1), nullptr);
 }
 
-/// While it lives, writing more than a few bytes to a file fails, as on a full disk.
-class FullDisk
-{
-public:
-    FullDisk() : m_handler(std::signal(SIGXFSZ, SIG_IGN))
-    {
-        getrlimit(RLIMIT_FSIZE, &m_limit);
-        const rlimit tight{20, m_limit.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &tight);
-    }
-    ~FullDisk()
-    {
-        setrlimit(RLIMIT_FSIZE, &m_limit);
-        std::signal(SIGXFSZ, m_handler);
-    }
-
-private:
-    void (*m_handler)(int);
-    rlimit m_limit{};
-};
-
 class Export : public CalculatedColumn
 {
 protected:
-    static QByteArray contentsOf(const QString &path)
-    {
-        QFile file(path);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : "missing";
-    }
-
     static QByteArray unzip(const QStringList &arguments)
     {
         QProcess process;
@@ -173,7 +144,7 @@ protected:
 TEST_F(Export, WritesTheCalculatedGroupsIntoNewFolders)
 {
     ASSERT_TRUE(exporter.exportBarLine3d());
-    EXPECT_THAT(contentsOf(obj).toStdString(),
+    EXPECT_THAT(contentOf(obj).toStdString(),
                 EndsWith("\no member" + std::to_string(column->id())
                          + "_group1\n"
                            "v -150 0 0\nv -150 0 2950\nv 150 0 2950\nl -3 -2 -1\n"));
@@ -183,7 +154,7 @@ TEST_F(Export, WritesTheCalculatedGroupsIntoNewFolders)
         {"grade": "C", "diameter": 25, "count": 1, "cuttingLength": 3250, "picture": %2,
          "parameters": "L1=2950;L2=300", "remark": ""}]}]})"_qs.arg(column->id())
                                  .arg(clusterOf(column)->getGroup(0)->getBarPicID());
-    EXPECT_EQ(QJsonDocument::fromJson(contentsOf(json)).toJson().toStdString(),
+    EXPECT_EQ(QJsonDocument::fromJson(contentOf(json)).toJson().toStdString(),
               QJsonDocument::fromJson(expected.toUtf8()).toJson().toStdString());
 }
 
@@ -192,10 +163,10 @@ TEST_F(Export, PacksBothFilesUnderTheirPlainNames)
     ASSERT_TRUE(exporter.exportBarLine3d() && exporter.exportJXW());
     for (const QString &workFolder : {QString(), root.filePath("work"_qs)}) {
         ASSERT_TRUE(exporter.saveAsZipFile(zip, workFolder));
-        EXPECT_EQ(unzip({"-p"_qs, zip}), contentsOf(json) + contentsOf(obj));
+        EXPECT_EQ(unzip({"-p"_qs, zip}), contentOf(json) + contentOf(obj));
         EXPECT_THAT(unzip({"-Z1"_qs, zip}).toStdString(),
                     AllOf(StartsWith("z bars.json\n"), Not(HasSubstr("/"))));
-        EXPECT_TRUE(contentsOf(zip).contains("钢筋.obj"));
+        EXPECT_TRUE(contentOf(zip).contains("钢筋.obj"));
     }
     EXPECT_THAT(entriesOf("work"_qs), IsEmpty());
 }
@@ -211,24 +182,43 @@ TEST_F(Export, FailsWhereNoFolderCanBeMade)
     EXPECT_FALSE(exporter.saveAsZipFile(zip, json + "/d"_qs));
 }
 
-TEST_F(Export, AFailureKeepsTheEarlierFilesAndLeavesNoOthers)
+TEST_F(Export, MakesNoArchiveWhileAFileIsMissing)
 {
     ASSERT_TRUE(exporter.exportJXW());
-    EXPECT_FALSE(exporter.saveAsZipFile(zip, {})) << "the bar lines are missing";
+    EXPECT_FALSE(exporter.saveAsZipFile(zip, {}));
     EXPECT_THAT(entriesOf("一层 柱"_qs), SizeIs(1));
+}
 
-    ASSERT_TRUE(exporter.exportBarLine3d() && exporter.saveAsZipFile(zip, {}));
-    const auto contents = [this] { return contentsOf(json) + contentsOf(obj) + contentsOf(zip); };
-    const QByteArray before = contents();
-    std::vector<bool> results;
-    {
-        const FullDisk full;
-        results = {exporter.exportJXW(), exporter.exportBarLine3d(),
-                   exporter.saveAsZipFile(zip, root.filePath("一层 柱"_qs))};
+TEST_F(Export, AFullDiskKeepsTheEarlierFileAndLeavesNoOther)
+{
+    const std::pair<QString, std::function<bool()>> writers[] = {
+        {json, [this] { return exporter.exportJXW(); }},
+        {obj, [this] { return exporter.exportBarLine3d(); }},
+        {zip, [this] { return exporter.saveAsZipFile(zip, root.filePath("一层 柱"_qs)); }},
+    };
+    // The text of the large column is too long for a file's buffer, and so fails at another point.
+    DrawObj *large = addColumn(floor(1), Section::rectangular(9000, 9000, 100, 25), {20000, 0});
+    sample::calculateColumn(project, *large, {});
+
+    for (DrawObj *exported : {column, large}) {
+        exporter = KRSBarLine3dExporter(&project, {exported}, json, obj);
+        for (const auto &[path, write] : writers) {
+            ASSERT_TRUE(write());
+            const QByteArray earlier = contentOf(path);
+            const QStringList entries = entriesOf("一层 柱"_qs);
+            for (const int room : {0, earlier.size() / 2, earlier.size() - 1}) {
+                SCOPED_TRACE(Message() << path.toStdString() << ", " << room << " bytes");
+                bool succeeded = true;
+                {
+                    const FullDisk full{rlim_t(room)};
+                    succeeded = write();
+                }
+                EXPECT_FALSE(succeeded);
+                EXPECT_TRUE(contentOf(path) == earlier);
+                EXPECT_EQ(entriesOf("一层 柱"_qs), entries);
+            }
+        }
     }
-    EXPECT_THAT(results, Each(false));
-    EXPECT_EQ(contents(), before);
-    EXPECT_THAT(entriesOf("一层 柱"_qs), SizeIs(3));
 }
 
 } // namespace
