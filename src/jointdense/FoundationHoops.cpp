@@ -53,8 +53,12 @@ HoopEntity *Analyzer::addReferenceEntity(const Entity *entity, int sbeId)
     if (isNew)
         group = addGroupLike(*entity->getOwnerGroup(), BarPosType::ShaftHoop, *m_cluster);
     if (auto *ofColumn = dynamic_cast<KRSColumnBarLineGroup *>(group)) {
-        ofColumn->setSBEBarIds(isNew ? QString::number(sbeId)
-                                     : ofColumn->SBEBarIds() + QStringLiteral(";%1").arg(sbeId));
+        // Entities without an id get their 0 in writing, or the first would take the new one.
+        QStringList ids = isNew ? QStringList() : sectionBarIdsOf(*ofColumn);
+        while (ids.size() < group->getCount())
+            ids.append(QString::number(0));
+        ids.append(QString::number(sbeId));
+        ofColumn->setSBEBarIds(ids.join(QLatin1Char(';')));
     }
 
     Entity *reference = addEntityLike(*entity, *group);

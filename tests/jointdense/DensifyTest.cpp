@@ -228,6 +228,19 @@ TEST_F(Densify, MakesReferenceEntitiesThatKeepTheirSectionBarIds)
     EXPECT_EQ(made.getBarsCount(), 2);
 }
 
+TEST_F(Densify, AReferenceEntityGetsItsOwnIdBehindEntitiesThatHaveNone)
+{
+    setFormula("50"_qs);
+    addLap(0, 400);
+    addEntity(addGroup(FoundationHoop, 8, "14"_qs), "F[0 150] 50B 150B"_qs);
+    KRSColumnBarLineGroup *shaft = addGroup(ShaftHoop, 8, "12"_qs);
+    for (const double x : {1, 2})
+        addEntity(shaft, "L[1000 3000] 1200"_qs, x);
+    densify();
+
+    EXPECT_EQ(shaft->SBEBarIds(), "12;0;14"_qs);
+}
+
 TEST_F(Densify, AnEntityThatRunsEmptyIsRemovedOnceHoweverOftenItAppears)
 {
     addLap(2000, 2500);
