@@ -94,7 +94,6 @@ public:
 
     int barPosType() const override;
     int straightBarType() const { return m_type; }
-    void setStraightBarType(int value) { m_type = value; }
 
     /// A BarJointType.
     int leftJointType() const { return m_leftJoint; }
