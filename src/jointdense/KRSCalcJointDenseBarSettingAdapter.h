@@ -39,7 +39,7 @@ public:
     /// To be called once, first. False when the column cannot be densified.
     bool initData();
 
-    // The specification. Without one the answers are null, 0 and false.
+    // The hoop specification. Without one the answers are null, 0 and false.
     TColumnHoopBarInfo2009 *columnHoopBarInfo(int sbeId) const;
     double hoopBarDenseSpace(int sbeId) const;
     double hoopBarLooseSpace(int sbeId) const;
