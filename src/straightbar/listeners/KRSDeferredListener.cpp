@@ -16,7 +16,11 @@ void KRSDeferredListener::doCalculate()
     const IdSetClearGuard guard(m_pendingIds);
     if (!m_service)
         return;
-    // The work writes to the project, which may call this listener again.
-    for (const qint64 id : std::exchange(m_pendingIds, {}))
+    // The work writes to the project, which may call this listener again. An id collected that way
+    // joins the walk if its turn is still to come, as that of a new object always is.
+    std::set<qint64> ids = std::exchange(m_pendingIds, {});
+    for (const qint64 id : ids) {
         process(id);
+        ids.merge(std::exchange(m_pendingIds, {}));
+    }
 }

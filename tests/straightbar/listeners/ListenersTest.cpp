@@ -72,6 +72,33 @@ TEST_F(Listeners, AColumnThatChangesElementLosesItsLinksAndTakesTheNewSection)
     EXPECT_THAT(each(column, &Bar::diameter), AllOf(SizeIs(8), Each(20)));
 }
 
+TEST_F(Listeners, AColumnAddedWhileBarsAreBeingBuiltGetsItsOwn)
+{
+    struct Observer : znt::CAddRecordObserver
+    {
+        void AfterAddRecord(znt::CDBTable *table, znt::CDBRecord *) override
+        {
+            table->UnregisterAddRecordObserver(this);
+            reaction();
+        }
+        std::function<void()> reaction;
+    } observer;
+    plugin.reset();
+    store().resetService(&project);
+    KRSColumnBuildStraightBarListener build(&project);
+    IHDWListenerRegistry &registry = *project.model()->listenerRegistry();
+    registry.addListener(&build, IHDWListenerRegistry::AllNotifications, false);
+
+    DrawObj *second = nullptr;
+    observer.reaction = [&] { second = addColumn(floor(2), eightBars()); };
+    project.dbManager()->getTable(L"ColumnStraightBar")->RegisterAddRecordObserver(&observer);
+    addColumn(floor(1), eightBars());
+    EXPECT_THAT(barsOf(second), SizeIs(8));
+
+    registry.removeListener(&build);
+    store().resetService(nullptr);
+}
+
 /// Sends one listener one notification about a column whose bar is linked and out of place.
 class SingleNotification : public BuildingTest
 {
