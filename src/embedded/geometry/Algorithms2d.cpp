@@ -36,6 +36,21 @@ CVec2d embedded::closestOnSegment(const CVec2d &start, const CVec2d &end, const 
     return point - CVec2d{-along.y, along.x} * (along.Cross(point - start) / along.SqrLength());
 }
 
+znt::CLoop embedded::outlineAlong(const znt::CCurve2d &axis, double width,
+                                  std::size_t edgesPerCurvedSide)
+{
+    const std::size_t steps = axis.Type() == znt::CCurve2d::Line ? 1 : edgesPerCurvedSide;
+    znt::CLoop corners(2 * (steps + 1));
+    for (std::size_t i = 0; i <= steps; ++i) {
+        const double at = axis.Range().min + axis.Range().Length() * double(i) / double(steps);
+        const CVec2d tangent = axis.TangentAt(at);
+        const CVec2d toTheLeft = CVec2d{-tangent.y, tangent.x} * (width / 2);
+        corners[i] = axis.PointAt(at) - toTheLeft;
+        corners[corners.size() - 1 - i] = axis.PointAt(at) + toTheLeft;
+    }
+    return corners;
+}
+
 znt::CRefPtr<znt::CPolygon> KRSGeoCommon::createCircle(double radius, const CVec2d &centre)
 {
     static const UnitCircle unitCircle = makeUnitCircle();
@@ -60,16 +75,7 @@ KRSGeoPositionAlgorithm::createPolygonByAxisLine(const znt::CCurve2d &axis, doub
 {
     if (!(axis.Length() > znt::g_DistEpsilon && width > znt::g_DistEpsilon))
         return nullptr;
-    const std::size_t steps = axis.Type() == znt::CCurve2d::Line ? 1 : 4 * CornersPerQuarter;
-    znt::CLoop corners(2 * (steps + 1));
-    for (std::size_t i = 0; i <= steps; ++i) {
-        const double at = axis.Range().min + axis.Range().Length() * double(i) / double(steps);
-        const CVec2d tangent = axis.TangentAt(at);
-        const CVec2d toTheLeft = CVec2d{-tangent.y, tangent.x} * (width / 2);
-        corners[i] = axis.PointAt(at) - toTheLeft;
-        corners[corners.size() - 1 - i] = axis.PointAt(at) + toTheLeft;
-    }
-    return znt::makeRef<znt::CPolygon>(std::move(corners));
+    return znt::makeRef<znt::CPolygon>(embedded::outlineAlong(axis, width, 4 * CornersPerQuarter));
 }
 
 void KRSMove2dAlgorithm::move(CVec2d &point, const CVec2d &offset)

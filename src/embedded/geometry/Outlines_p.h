@@ -1,6 +1,7 @@
 #pragma once
 
 #include "host/geometry/CPolygon.h"
+#include "host/geometry/Curves2d.h"
 
 #include <optional>
 
@@ -15,6 +16,8 @@ double areaOf(const znt::CLoop &loop);
 /// A point that lies on the segment comes back unchanged, free of rounding.
 znt::CVec2d closestOnSegment(const znt::CVec2d &start, const znt::CVec2d &end,
                              const znt::CVec2d &point);
+/// The strip that has the axis as its middle: along its right side, and back along its left.
+znt::CLoop outlineAlong(const znt::CCurve2d &axis, double width, std::size_t edgesPerCurvedSide);
 /// Within the contact tolerance.
 bool isOnBorder(const znt::CPolygon &polygon, const znt::CVec2d &point);
 

@@ -1,5 +1,6 @@
 #include "embedded/model/SectionLineSolidShape.h"
 
+#include "embedded/geometry/Outlines_p.h"
 #include "host/geometry/Algorithms2d.h"
 #include "host/model/PropertyKeys.h"
 
@@ -16,24 +17,7 @@ constexpr std::pair<std::wstring_view, double Definition::*> Measures[] = {
 };
 
 /// A curved side becomes this many edges, which keeps a quarter circle of 6 m within 0.5 mm.
-constexpr int EdgesPerCurvedSide = 64;
-
-znt::CLoop outlineAlong(const znt::CCurve2d &axis, double width)
-{
-    const int edges = axis.Type() == znt::CCurve2d::Line ? 1 : EdgesPerCurvedSide;
-    const znt::CIntervald range = axis.Range();
-    znt::CLoop right;
-    znt::CLoop left;
-    for (int i = 0; i <= edges; ++i) {
-        const double parameter = range.min + range.Length() * i / edges;
-        const znt::CVec2d tangent = axis.TangentAt(parameter);
-        const znt::CVec2d toTheLeft = znt::CVec2d{-tangent.y, tangent.x} * (width / 2);
-        right.push_back(axis.PointAt(parameter) - toTheLeft);
-        left.push_back(axis.PointAt(parameter) + toTheLeft);
-    }
-    right.insert(right.end(), left.rbegin(), left.rend());
-    return right;
-}
+constexpr std::size_t EdgesPerCurvedSide = 64;
 
 znt::CPrism sweep(const Definition &shape)
 {
@@ -45,7 +29,7 @@ znt::CPrism sweep(const Definition &shape)
         return znt::CIncline{atElevation(axis->StartPoint(), shape.topAtStart - depth),
                              atElevation(axis->EndPoint(), shape.topAtEnd - depth)};
     };
-    return {znt::makeRef<znt::CPolygon>(outlineAlong(*axis, shape.width)),
+    return {znt::makeRef<znt::CPolygon>(outlineAlong(*axis, shape.width, EdgesPerCurvedSide)),
             planeBelowTop(shape.height), planeBelowTop(0)};
 }
 
