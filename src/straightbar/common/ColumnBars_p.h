@@ -39,6 +39,12 @@ inline void placeOnPointBar(IKRSColumnStraightBar &bar, const NXBSBEPointBarEO &
         KRSColumnCommon::sectionBarPointToModelInsertPoint(pointBar.getPoint(0), column));
 }
 
+inline void unlinkBothEnds(IKRSColumnStraightBar &bar)
+{
+    bar.clearUpConnect();
+    bar.clearDownConnect();
+}
+
 inline bool isUpperEndClosed(const IKRSColumnStraightBar *bar)
 {
     return bar->hasUpStraightBar() || bar->hasTopBend();

@@ -17,8 +17,7 @@ void closeOpenEnds(Bar &bar)
 
 void openEnds(Bar &bar)
 {
-    bar.clearUpConnect();
-    bar.clearDownConnect();
+    unlinkBothEnds(bar);
     bar.setHasTopBend(false);
     bar.setHasDowelBar(false);
     bar.setHasDowelBarAnchor(false);

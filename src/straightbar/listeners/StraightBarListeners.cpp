@@ -145,10 +145,8 @@ void KRSColumnClearStraightBarMarkListener::onNotify(int code, IHDWElementDrawOb
 
 void KRSColumnClearStraightBarMarkListener::clearColumnBarLinks(qint64 columnId)
 {
-    for (Bar *bar : KRSColumnStraightBarManager::instance()->findByOwnerId(columnId)) {
-        bar->clearUpConnect();
-        bar->clearDownConnect();
-    }
+    for (Bar *bar : KRSColumnStraightBarManager::instance()->findByOwnerId(columnId))
+        unlinkBothEnds(*bar);
 }
 
 // Placing

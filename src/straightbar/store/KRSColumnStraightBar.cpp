@@ -55,7 +55,7 @@ void KRSColumnStraightBar::erase()
     m_record.remove();
 }
 
-// Each side drops its own id before it calls the other, which therefore finds no way back.
+// These two call each other. Writing NoId first is what stops the recursion.
 
 void KRSColumnStraightBar::clearUpConnect()
 {

@@ -29,8 +29,9 @@ public:
     /// to be released with null before it closes.
     void resetService(IHDWService *service);
 
+    /// Null during an undo or redo, which alone decides what records there are.
     IKRSColumnStraightBar *createStraightBar(qint64 ownerId);
-    /// Unlinks the column's bars and deletes them.
+    /// Unlinks the column's bars and deletes them; does nothing during an undo or redo.
     void eraseByOwnerId(qint64 ownerId);
 
     IKRSColumnStraightBar *find(qint64 id) const;

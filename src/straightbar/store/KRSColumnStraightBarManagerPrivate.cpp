@@ -3,6 +3,7 @@
 #include "host/model/HDWCmdLogTool.h"
 #include "host/model/IHDWService.h"
 #include "host/model/PropertyKeys.h"
+#include "straightbar/common/ColumnBars_p.h"
 #include "straightbar/common/Notifications.h"
 #include "straightbar/common/Notifications_p.h"
 #include "straightbar/store/RefreshColumns_p.h"
@@ -10,12 +11,6 @@
 using Private = KRSColumnStraightBarManagerPrivate;
 
 namespace {
-
-void unlinkBothEnds(IKRSColumnStraightBar &bar)
-{
-    bar.clearUpConnect();
-    bar.clearDownConnect();
-}
 
 bool isShownInMarks(std::wstring_view property)
 {
@@ -71,6 +66,8 @@ const IHDWFloor *Private::currentFloor() const
 
 KRSColumnStraightBar *Private::createBar(qint64 ownerId)
 {
+    if (isReplaying())
+        return nullptr;
     HDWDBRecord record(&m_table, m_table.NewRecord());
     record.setInt64(m_fieldIndexes[BarField::OwnerID], ownerId);
     KRSColumnStraightBar &bar = barAt(record.address());
@@ -80,6 +77,8 @@ KRSColumnStraightBar *Private::createBar(qint64 ownerId)
 
 void Private::eraseBars(qint64 ownerId)
 {
+    if (isReplaying())
+        return;
     for (IKRSColumnStraightBar *bar : m_bars.takeOwnedBy(ownerId)) {
         unlinkBothEnds(*bar);
         bar->erase();

@@ -229,6 +229,20 @@ TEST_F(Store, OwnerListsFollowTheOwnerThroughUndoAndRedo)
     EXPECT_THAT(counts(), Pair(0, 0));
 }
 
+TEST_F(Store, KeepsToItsRecordsWhenAskedToEraseOrCreateDuringAnUndo)
+{
+    DrawObj *column = addColumn(floor(1), eightBars());
+    const auto ids = each(column, &Bar::id);
+    barOf(column, 1)->setHasTopBend(true);
+    project.sinks().dataRefreshRequested = [&](const IHDWElementDrawObj *) {
+        ASSERT_TRUE(project.database()->isReplaying());
+        store().eraseByOwnerId(column->id());
+        EXPECT_EQ(store().createStraightBar(column->id()), nullptr);
+    };
+    project.undo();
+    EXPECT_EQ(each(column, &Bar::id), ids);
+}
+
 TEST_F(Store, BarsComeBackIdenticalFromAFile)
 {
     DrawObj *column = addColumn(floor(1), barOfDiameter(25));
