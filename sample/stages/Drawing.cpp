@@ -1,5 +1,6 @@
 #include "display/DisplayItems.h"
 #include "display/KRSSaveDataForAutomaticTest.h"
+#include "embedded/platform/WholeFile.h"
 #include "embedded/view/AttributeList.h"
 #include "embedded/view/Svg.h"
 #include "host/model/PropertyKeys.h"
@@ -9,8 +10,6 @@
 #include "sample/stages/Stages.h"
 #include "straightbar/common/KRSColumnStraightBarCommon.h"
 #include "straightbar/store/KRSColumnStraightBarManager.h"
-
-#include <QSaveFile>
 
 namespace sample {
 namespace {
@@ -69,11 +68,11 @@ embedded::Inset insetFor(const embedded::DrawObj &column)
 void writePicture(const Job &job, const QString &name, const QByteArray &svg,
                   const QString &caption)
 {
-    QSaveFile file(job.outputFolder.filePath(name));
-    if (!file.open(QIODevice::WriteOnly) || file.write(svg) < 0 || !file.commit())
-        throw Failure(
-            QStringLiteral("Cannot write %1: %2").arg(file.fileName(), file.errorString()));
-    report::line(QStringLiteral("wrote %1: %2").arg(file.fileName(), caption));
+    const QString path = job.outputFolder.filePath(name);
+    embedded::WholeFile file(path);
+    if (!file.write(svg) || !file.commit())
+        throw Failure(QStringLiteral("Cannot write %1: %2").arg(path, file.errorString()));
+    report::line(QStringLiteral("wrote %1: %2").arg(path, caption));
 }
 
 } // namespace

@@ -12,7 +12,6 @@ namespace {
 /// The column's hoops between the floor and the beams.
 QStringList shaftRow(const Job &job, const IHDWElementDrawObj &column, const QString &title)
 {
-    constexpr double MillimetresPerMetre = 1000;
     const auto cluster =
         job.project.clusterStore()->createCluster(column.id(), column.elementType());
     for (int i = 0; cluster && i < cluster->getCount(); ++i) {

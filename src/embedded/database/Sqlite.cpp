@@ -1,9 +1,9 @@
 #include "embedded/database/Sqlite_p.h"
 
 #include "embedded/database/DatabaseFile_p.h"
+#include "embedded/platform/WholeFile.h"
 
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <sqlite3.h>
 
@@ -41,12 +41,9 @@ void SqlConnection::saveAs(const QString &path)
     if (!image)
         throw DatabaseFileError("out of memory");
 
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)
-        || file.write(reinterpret_cast<const char *>(image.get()), size) != size || !file.flush()
-        || !file.commit()) {
+    WholeFile file(path);
+    if (!file.write(reinterpret_cast<const char *>(image.get()), size) || !file.commit())
         throw DatabaseFileError(file.errorString().toStdString());
-    }
 }
 
 void SqlConnection::check(int result) const

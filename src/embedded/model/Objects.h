@@ -28,7 +28,6 @@ public:
 
 private:
     friend class Model;
-    static constexpr double MillimetresPerMetre = 1000;
 
     qint64 m_id;
     double m_baseElevation;

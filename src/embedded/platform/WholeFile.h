@@ -14,13 +14,21 @@ public:
     {}
 
     /// False from the first failure on.
-    bool write(const QByteArray &bytes)
+    bool write(const char *data, qint64 size)
     {
-        m_isWhole = m_isWhole && m_file.write(bytes) == bytes.size();
+        m_isWhole = m_isWhole && m_file.write(data, size) == size;
         return m_isWhole;
     }
+    bool write(const QByteArray &bytes) { return write(bytes.constData(), bytes.size()); }
 
     [[nodiscard]] bool commit() { return m_isWhole && m_file.flush() && m_file.commit(); }
+
+    /// Why it failed. Qt gives no reason for a write that was cut short.
+    QString errorString() const
+    {
+        return m_file.error() == QFileDevice::NoError ? QStringLiteral("No space left")
+                                                      : m_file.errorString();
+    }
 
 private:
     QSaveFile m_file;

@@ -15,6 +15,8 @@ class IHDWShape;
 /// The id of nothing: no owner, no bar above, no bar below.
 inline constexpr qint64 NoId = -1;
 
+inline constexpr double MillimetresPerMetre = 1000;
+
 class KRSHOST_EXPORT IHDWFloor
 {
 public:

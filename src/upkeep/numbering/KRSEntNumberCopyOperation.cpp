@@ -10,8 +10,6 @@ using namespace PropertyKey;
 
 namespace {
 
-constexpr double MillimetresPerMetre = 1000;
-
 /// The columns of the floor whose boxes meet the object's in plan. Tie columns are left out.
 QList<IHDWElementDrawObj *> columnsInLineWith(const IHDWElementDrawObj *object,
                                               const IHDWFloor &floor, IHDWModel &model)
