@@ -22,7 +22,7 @@ znt::CLoop outlineAlong(const znt::CCurve2d &axis, double width, std::size_t edg
 bool isOnBorder(const znt::CPolygon &polygon, const znt::CVec2d &point);
 
 /// The separate areas that two outlines have in common; nothing when one crosses itself. Corners
-/// are good to about 1e-7 of the extent of the two, and touching edges may leave a sliver.
+/// are good to well within the contact tolerance. Edges that are flush leave no area between them.
 std::optional<std::vector<znt::CLoop>> commonAreas(const znt::CLoop &a, const znt::CLoop &b);
 
 /// Calls `visit` with the start and the end of each edge.

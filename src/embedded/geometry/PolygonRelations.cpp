@@ -19,6 +19,45 @@ using Outline = bg::model::polygon<Point>;
 
 /// A smaller common area is the rounding along an edge that two outlines share.
 constexpr double LeastCommonArea = 1.0; // mm²
+/// Far more than the rounding of a coordinate, and far less than the contact tolerance.
+constexpr double Inset = 1e-5; // mm
+
+/// Positive for a loop that runs anticlockwise.
+double signedAreaOf(const znt::CLoop &loop)
+{
+    double twice = 0;
+    forEachEdge(loop, [&](const znt::CVec2d &start, const znt::CVec2d &end) {
+        twice += (start - loop.front()).Cross(end - loop.front());
+    });
+    return twice / 2;
+}
+
+znt::CLoop withoutRepeatedCorners(znt::CLoop loop)
+{
+    const auto isRepeat = [](const znt::CVec2d &a, const znt::CVec2d &b) {
+        return (a - b).Length() <= ContactTolerance;
+    };
+    loop.erase(std::unique(loop.begin(), loop.end(), isRepeat), loop.end());
+    if (loop.size() > 1 && isRepeat(loop.front(), loop.back()))
+        loop.pop_back();
+    return loop;
+}
+
+/// Flush edges of turned members miss each other by rounding alone, and Boost may then take inside
+/// for outside. Drawing one outline in a little puts every such edge clearly on one side.
+znt::CLoop drawnIn(const znt::CLoop &loop)
+{
+    const double toTheLeft = std::copysign(Inset, signedAreaOf(loop));
+    znt::CLoop inner = loop;
+    for (std::size_t start = 0; start < loop.size(); ++start) {
+        const std::size_t end = (start + 1) % loop.size();
+        const znt::CVec2d along = (loop[end] - loop[start]).Unit();
+        const znt::CVec2d inwards = znt::CVec2d{-along.y, along.x} * toTheLeft;
+        inner[start] = inner[start] + inwards;
+        inner[end] = inner[end] + inwards;
+    }
+    return inner;
+}
 
 /// Measured from a nearby origin, so that a building far from the world's keeps its precision.
 Outline toOutline(const znt::CLoop &loop, const znt::CVec2d &origin)
@@ -64,11 +103,7 @@ bool embedded::isUsable(const znt::CPolygon *polygon)
 
 double embedded::areaOf(const znt::CLoop &loop)
 {
-    double twice = 0;
-    forEachEdge(loop, [&](const znt::CVec2d &start, const znt::CVec2d &end) {
-        twice += (start - loop.front()).Cross(end - loop.front());
-    });
-    return std::abs(twice) / 2;
+    return std::abs(signedAreaOf(loop));
 }
 
 bool embedded::isOnBorder(const znt::CPolygon &polygon, const znt::CVec2d &point)
@@ -82,13 +117,14 @@ std::optional<std::vector<znt::CLoop>> embedded::commonAreas(const znt::CLoop &a
                                                              const znt::CLoop &b)
 {
     std::vector<znt::CLoop> areas;
-    if (a.size() < 3 || b.size() < 3)
+    const znt::CLoop other = withoutRepeatedCorners(b);
+    if (a.size() < 3 || other.size() < 3)
         return areas;
 
     const znt::CVec2d origin = a.front();
     bg::model::multi_polygon<Outline> common;
     try {
-        bg::intersection(toOutline(a, origin), toOutline(b, origin), common);
+        bg::intersection(toOutline(a, origin), toOutline(drawnIn(other), origin), common);
     } catch (const std::exception &) {
         return std::nullopt;
     }

@@ -49,6 +49,15 @@ TEST(Bodies, OverlapTouchOrAreApartWhereverTheyAreAndHoweverTheyAreTurned)
         {rectangle({-200, -200}, {200, 200}), 2400, 3000, Judge::BodiesOverlap},
         {rectangle({0, -200}, {6000, 200}), 2400, 3000, Judge::BodiesOverlap},
         {rectangle({-200, -100}, {6000, 200}), 2400, 3000, Judge::BodiesOverlap},
+        {rectangle({-3000, -200}, {3000, 200}), 2400, 3000, Judge::BodiesOverlap},
+        {rectangle({-3000, -200}, {3000, 3000}), -800, 200, Judge::BodiesOverlap},
+        {{{0, -200}, {900, -200}, {900, 200}, {0, 200}, {0, 200}, {0, -200}},
+         0,
+         500,
+         Judge::BodiesOverlap},
+        {rectangle({200, -150}, {6000, 150}), 2400, 3000, Judge::BodiesTouch},
+        {rectangle({-50000, 200}, {50000, 500}), 2400, 3000, Judge::BodiesTouch},
+        {rectangle({-50000, 200.002}, {50000, 500}), 2400, 3000, Judge::BodiesApart},
         {rectangle({199.99, -150}, {6000, 150}), 2400, 3000, Judge::BodiesOverlap},
         {rectangle({200, -200}, {6000, 200}), 2400, 3000, Judge::BodiesTouch},
         {rectangle({200, 200}, {6000, 500}), 3000, 3600, Judge::BodiesTouch},
@@ -69,6 +78,9 @@ TEST(Bodies, OverlapTouchOrAreApartWhereverTheyAreAndHoweverTheyAreTurned)
                 << "row " << &row - rows << ", placement " << i;
             ASSERT_EQ(Judge::GetBodyPosition(other.get(), column.get(), false),
                       row.position == Judge::BodiesOverlap ? row.position : Judge::BodiesApart)
+                << "row " << &row - rows << ", placement " << i;
+            ASSERT_EQ(bool(KRSBodyAlgorithm::Intersect(column.get(), other.get())),
+                      row.position == Judge::BodiesOverlap)
                 << "row " << &row - rows << ", placement " << i;
         }
     }
