@@ -226,6 +226,40 @@ TEST_F(Scenes, BeamHeightGoesByTrueOutlines)
     });
 }
 
+/// The body of a beam part, around an axis whose ends differ by rounding only.
+struct WithCollapsedAxis : IHDWSectionLineSolidShape, embedded::Shape
+{
+    using Curve = znt::CRefPtr<const znt::CCurve2d>;
+    explicit WithCollapsedAxis(BeamPart definition) : part(std::move(definition)) {}
+
+    Curve axisLine(bool) const override
+    {
+        return znt::makeRef<znt::CLine2d>(znt::CVec2d{}, znt::CVec2d{1e-7, 0});
+    }
+    Curve baseLine(bool) const override { return axisLine(true); }
+    const znt::CBox3d &box(bool) const override { return part.box(true); }
+    znt::CRefPtr<const znt::CPolygon> planPolygon(bool) const override { return prism().outline; }
+    const znt::CCoord3d &coordinate(bool) const override { return part.coordinate(true); }
+    znt::CRefPtr<znt::CBody> body(bool) const override { return part.body(true); }
+
+    const IHDWShape &hostShape() const override { return *this; }
+    znt::CPrism prism() const override { return part.prism(); }
+    std::vector<Dimension> dimensions() const override { return part.dimensions(); }
+    embedded::ShapePtr withFrame(const znt::CCoord3d &) const override { return {}; }
+    embedded::ShapePtr withDimension(std::wstring_view, double) const override { return {}; }
+
+    embedded::SectionLineSolidShape part;
+};
+
+TEST_F(Scenes, APartWhoseAxisHasNoLengthIsNotSloped)
+{
+    column = addAutoColumn(1);
+    const BeamPart falling = straight({-1000, 0}, {1000, 0}, 3100, 600, 2900);
+    project.model()->addDrawObj(newElement(Beam), floor(1),
+                                {std::make_shared<WithCollapsedAxis>(falling)});
+    EXPECT_EQ(BeamHeight(column).calcBeamHeight(), "A600"_qs);
+}
+
 TEST_F(Scenes, MembersWithoutAProperShapeAreLeftOutAndNeverSloped)
 {
     const auto shapeless = [this](qint64 type) {
@@ -380,6 +414,33 @@ TEST_F(Scenes, TheSearchDownwardsEndsAtAFoundationThatLeadsNoDeeper)
     footing(-500, 0);
     footing(-5000, -4000, 2000, {50'000, 0});
     EXPECT_EQ(Thickness(&lax).calcFoundationThickness(), "A900"_qs);
+}
+
+// A body that is stacked twice shows in no value, so the private search is called directly. An
+// explicit instantiation may name a private member.
+using Bodies = std::vector<znt::CRefPtr<znt::CBody>>;
+bool searchDownwards(const Thickness &thickness, Bodies &stack, znt::CBox3d box);
+
+template<auto Search>
+struct SearchAccess
+{
+    friend bool searchDownwards(const Thickness &thickness, Bodies &stack, znt::CBox3d box)
+    {
+        return (thickness.*Search)(stack, box, {Footing});
+    }
+};
+template struct SearchAccess<&Thickness::doFindFoundationModels>;
+
+TEST_F(Scenes, TheSearchDownwardsStacksNoBodyTwice)
+{
+    const Thickness thickness(addAutoColumn(1));
+    footing(-500, 0);
+    const znt::CBox3d belowColumn{{-200, -200, -900}, {200, 200, -0.1}};
+
+    Bodies stack;
+    EXPECT_TRUE(searchDownwards(thickness, stack, belowColumn));
+    EXPECT_FALSE(searchDownwards(thickness, stack, belowColumn));
+    EXPECT_THAT(stack, SizeIs(1));
 }
 
 TEST_F(Scenes, SupportIsUnevenWhereTheTrueOutlineOverhangs)
