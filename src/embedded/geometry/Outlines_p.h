@@ -21,8 +21,9 @@ znt::CLoop outlineAlong(const znt::CCurve2d &axis, double width, std::size_t edg
 /// Within the contact tolerance.
 bool isOnBorder(const znt::CPolygon &polygon, const znt::CVec2d &point);
 
-/// The separate areas that two outlines have in common; nothing when one crosses itself. Corners
-/// are good to well within the contact tolerance. Edges that are flush leave no area between them.
+/// The separate areas that two outlines have in common, with corners good to well within the
+/// contact tolerance. Flush edges leave no area between them. An outline that crosses itself gives
+/// nothing, or areas without a meaning.
 std::optional<std::vector<znt::CLoop>> commonAreas(const znt::CLoop &a, const znt::CLoop &b);
 
 /// Calls `visit` with the start and the end of each edge.
