@@ -7,8 +7,9 @@ inline constexpr int None = -1;
 inline constexpr int Lap = 0;
 inline constexpr int PressureWeld = 3;
 inline constexpr int StraightThread = 5;
-inline constexpr int TaperThread = 10;
-inline constexpr int Sleeve = 11;
+/// Straight-thread couplers with a left-hand thread on the upper bar, or on the lower one.
+inline constexpr int LeftHandThreadAbove = 10;
+inline constexpr int LeftHandThreadBelow = 11;
 
 } // namespace BarJointType
 
@@ -19,15 +20,15 @@ namespace krs {
 enum class EnPNQJointType : int {
     Lap = 0,
     StraightThread = 1,
-    TaperThread = 2,
-    Sleeve = 3,
+    LeftHandThreadAbove = 2,
+    LeftHandThreadBelow = 3,
     ReducingStraightThread = 12,
-    ReducingTaperThread = 13,
-    ReducingSleeve = 14,
+    ReducingLeftHandThreadAbove = 13,
+    ReducingLeftHandThreadBelow = 14,
     None = 15,
     PressureWeld = 19,
-    ThreadedTop = 100,
-    SleevedTop = 101,
+    RightHandThreadTop = 100,
+    LeftHandThreadTop = 101,
 };
 
 } // namespace krs

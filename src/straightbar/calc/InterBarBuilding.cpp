@@ -20,9 +20,11 @@ constexpr JointConversion JointConversions[] = {
     {BarJointType::Lap, Joint::Lap, Joint::Lap, Joint::None},
     {BarJointType::PressureWeld, Joint::PressureWeld, Joint::PressureWeld, Joint::None},
     {BarJointType::StraightThread, Joint::StraightThread, Joint::ReducingStraightThread,
-     Joint::ThreadedTop},
-    {BarJointType::TaperThread, Joint::TaperThread, Joint::ReducingTaperThread, Joint::ThreadedTop},
-    {BarJointType::Sleeve, Joint::Sleeve, Joint::ReducingSleeve, Joint::SleevedTop},
+     Joint::RightHandThreadTop},
+    {BarJointType::LeftHandThreadAbove, Joint::LeftHandThreadAbove,
+     Joint::ReducingLeftHandThreadAbove, Joint::RightHandThreadTop},
+    {BarJointType::LeftHandThreadBelow, Joint::LeftHandThreadBelow,
+     Joint::ReducingLeftHandThreadBelow, Joint::LeftHandThreadTop},
 };
 
 const JointConversion *conversionOf(int barJoint)
