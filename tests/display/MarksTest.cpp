@@ -127,6 +127,7 @@ TEST_F(Marks, NameTheDiameterOfALinkedBarWhereItIsAnother)
         {28, 0, {{"28"_qs, 100, 208, Magenta, 2, 7}}, {{"25"_qs, 100, 192, SlateBlue, 2, 1}}},
         {20, 1, {{"20"_qs, 100, 208, SlateBlue, 2, 7}}, {{"25"_qs, 100, 192, Magenta, 2, 1}}},
         {25, 1, {}, {}},
+        {NAN, 1, {}, {}},
         {25.05, 1, {}, {}},
     };
     for (const auto &c : cases) {
@@ -188,6 +189,12 @@ TEST_F(Marks, ASplicedBarNamesItsJointAndRoundsAsForDrawing)
         bar->setLeftJointType(joint);
         EXPECT_THAT(texts(), ElementsAre("露510"_qs, "1660"_qs, splice));
     }
+
+    // A diameter of 2 stands for no bar.
+    bar->setLowerDiameter(2);
+    bar->setUpperDiameter(2);
+    calculate(bar, {{500, 3503}});
+    EXPECT_THAT(texts(), ElementsAre("弯200"_qs, "锚1110"_qs, "1900"_qs, "锚0"_qs, "弯150"_qs));
 }
 
 TEST_F(Marks, AKeptNodeIsFilledByABuildAndEmptiedWhenItsMarkIsGone)

@@ -2,9 +2,10 @@
 
 #include "display/Colors_p.h"
 #include "display/texts/Anchors_p.h"
+#include "host/calc/JointTypes.h"
 #include "host/calc/KRSAdjustMantissa.h"
 #include "straightbar/common/ColumnBars_p.h"
-#include "straightbar/common/Numbers_p.h"
+#include "straightbar/common/Diameters_p.h"
 
 #include <QHash>
 
@@ -13,11 +14,6 @@ using Texts = KRSColumnStraightBarTextCommon;
 using znt::CVec2d;
 
 namespace {
-
-/// Diameters that are this close get no mark.
-constexpr double SameDiameter = 0.1; // mm
-/// A calculated diameter above or below that is no larger says that there is no bar.
-constexpr double NoBarDiameter = 2; // mm
 
 // The layout, in millimetres.
 constexpr double Inset = 2;
@@ -32,19 +28,6 @@ constexpr double DetailRowPitch = 9;
 znt::CRefPtr<znt::CPolygon> symbolOf(const Bar *bar)
 {
     return bar ? bar->worldPoly() : nullptr;
-}
-
-/// 1 when the neighbour is thicker, -1 when it is thinner, and 0 otherwise or without one.
-int compareWithNeighbour(const Bar *bar, const Bar *neighbour)
-{
-    return bar && neighbour
-               ? compareWithTolerance(neighbour->diameter(), bar->diameter(), SameDiameter)
-               : 0;
-}
-
-bool takesUpperDiameter(const Bar &bar)
-{
-    return bar.diamDiffMode() == DiamDiffTakeUpper;
 }
 
 int colorOfNeighbour(const Bar *bar, const Bar *neighbour)
@@ -63,17 +46,17 @@ QString Texts::textOfDiameter(const Bar *bar)
 
 QString Texts::textOfUpDiam(const Bar *bar)
 {
-    const Bar *above = BarCommon::upStraightBar(bar);
-    return compareWithNeighbour(bar, above) != 0 ? textOfDiameter(above) : QString();
+    const bool isSame = BarCommon::upDiamMode(bar) == EnUpDiamMode::Same;
+    return isSame ? QString() : textOfDiameter(BarCommon::upStraightBar(bar));
 }
 
 QString Texts::textOfDownDiam(const Bar *bar)
 {
     const Bar *below = BarCommon::downStraightBar(bar);
-    const int difference = compareWithNeighbour(bar, below);
-    if (difference < 0 && takesUpperDiameter(*below))
+    const EnDownDiamMode mode = BarCommon::downDiamMode(bar);
+    if (mode == EnDownDiamMode::ThinnerButTaking)
         return QStringLiteral("%1[ %2 ]").arg(textOfDiameter(bar), textOfDiameter(below));
-    return difference != 0 ? textOfDiameter(below) : QString();
+    return mode == EnDownDiamMode::Same ? QString() : textOfDiameter(below);
 }
 
 QString Texts::textOfDowelAnchor(const Bar *bar)
@@ -83,8 +66,7 @@ QString Texts::textOfDowelAnchor(const Bar *bar)
 
 QString Texts::textOfPileStateChanged(const Bar *bar)
 {
-    const Bar *above = BarCommon::upStraightBar(bar);
-    return above && above->isHighPile() != bar->isHighPile() ? QStringLiteral("转") : QString();
+    return BarCommon::isUpPileChanged(bar) ? QStringLiteral("转") : QString();
 }
 
 QString Texts::textOfPostionNo(const Bar *bar)
@@ -153,7 +135,8 @@ Texts::Alignment Texts::textAlignmentOfUpDiam(const Bar *bar)
 {
     const Bar *above = BarCommon::upStraightBar(bar);
     if (above && above->diameter() > bar->diameter())
-        return takesUpperDiameter(*bar) ? Alignment::LeftMiddle : Alignment::CenterTop;
+        return bar->diamDiffMode() == DiamDiffTakeUpper ? Alignment::LeftMiddle
+                                                        : Alignment::CenterTop;
     return above && above->diameter() < bar->diameter() ? Alignment::CenterTop : Alignment::None;
 }
 
@@ -195,10 +178,9 @@ QString Texts::textOfDetailLength(Bar *bar, int piece, int row)
 
     const KRSStraightBarCalcDetail &detail = piece == FirstPiece ? details.front() : details.back();
     const bool isSingle = details.size() == 1;
-    const bool endsAtTop =
-        (isSingle || piece == SecondPiece) && !(bar->upperDiameter() > NoBarDiameter);
+    const bool endsAtTop = (isSingle || piece == SecondPiece) && !isCalculatedWithBarAbove(*bar);
     const bool isSplicedBelow =
-        piece == SecondPiece || (isSingle && bar->lowerDiameter() > NoBarDiameter);
+        piece == SecondPiece || (isSingle && isCalculatedWithBarBelow(*bar));
     const KRSAdjustMantissa rounding(bar->graphLenghtUnitType(), bar->graphLenghtRoundType());
     const auto labelled = [&rounding](const QString &label, int length) -> QString {
         return label + QString::number(rounding.adjustMantissa(length));
@@ -255,10 +237,10 @@ CVec2d Texts::calcDiamInsertPt(const znt::CRefPtr<znt::CPolygon> &outline, int m
 
 int Texts::calcUpDiamInsertMode(const Bar *bar, const Bar *above)
 {
-    const int difference = compareWithNeighbour(bar, above);
-    if (difference == 0)
+    const EnUpDiamMode mode = upDiamModeUnder(bar, above);
+    if (mode == EnUpDiamMode::NoBarAbove || mode == EnUpDiamMode::Same)
         return Nowhere;
-    return difference > 0 && takesUpperDiameter(*bar) ? Left : Top;
+    return mode == EnUpDiamMode::ThickerAndTaken ? Left : Top;
 }
 
 int Texts::calcDownDiamInsertMode(const Bar *, const Bar *)
@@ -269,11 +251,11 @@ int Texts::calcDownDiamInsertMode(const Bar *, const Bar *)
 QString Texts::jointLabel(int jointType)
 {
     static const QHash<int, QString> labels{
-        {0, QStringLiteral("绑")},    // tied lap
-        {3, QStringLiteral("渣")},    // electroslag weld
-        {5, QStringLiteral("直")},    // straight-thread coupler
-        {10, QStringLiteral("直反")}, // the same with a left-hand thread on one side
-        {11, QStringLiteral("反直")}, // and on the other
+        {BarJointType::Lap, QStringLiteral("绑")},
+        {BarJointType::PressureWeld, QStringLiteral("渣")},
+        {BarJointType::StraightThread, QStringLiteral("直")},
+        {BarJointType::LeftHandThreadAbove, QStringLiteral("直反")},
+        {BarJointType::LeftHandThreadBelow, QStringLiteral("反直")},
     };
     return labels.value(jointType);
 }

@@ -1,6 +1,7 @@
 // Which ends are closed, and how a bar compares with the bars above and below it.
 
 #include "straightbar/common/ColumnBars_p.h"
+#include "straightbar/common/Diameters_p.h"
 
 #include <algorithm>
 
@@ -107,10 +108,9 @@ bool KRSColumnStraightBarCommon::isUpPileChanged(const Bar *bar)
     return connectState(bar) == EnColumnConnectState::OtherPile;
 }
 
-EnUpDiamMode KRSColumnStraightBarCommon::upDiamMode(const Bar *bar)
+EnUpDiamMode upDiamModeUnder(const Bar *bar, const Bar *above)
 {
-    const Bar *above = upStraightBar(bar);
-    if (!above)
+    if (!bar || !above)
         return EnUpDiamMode::NoBarAbove;
     const double growth = above->diameter() - bar->diameter();
     if (growth > SameDiameter) {
@@ -118,6 +118,11 @@ EnUpDiamMode KRSColumnStraightBarCommon::upDiamMode(const Bar *bar)
                                                         : EnUpDiamMode::Thicker;
     }
     return growth < -SameDiameter ? EnUpDiamMode::Thinner : EnUpDiamMode::Same;
+}
+
+EnUpDiamMode KRSColumnStraightBarCommon::upDiamMode(const Bar *bar)
+{
+    return upDiamModeUnder(bar, upStraightBar(bar));
 }
 
 EnDownDiamMode KRSColumnStraightBarCommon::downDiamMode(const Bar *bar)

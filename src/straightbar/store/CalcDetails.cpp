@@ -3,6 +3,7 @@
 #include "host/calc/KRSAdjustMantissa.h"
 #include "host/geometry/Algorithms3d.h"
 #include "straightbar/common/ColumnBars_p.h"
+#include "straightbar/common/Diameters_p.h"
 #include "straightbar/common/Numbers_p.h"
 #include "straightbar/store/BarGeometry_p.h"
 
@@ -11,9 +12,7 @@ using Detail = KRSStraightBarCalcDetail;
 
 namespace {
 
-/// A neighbour's diameter above this means that there is a neighbour.
-constexpr double LeastRealDiameter = 2; // mm
-constexpr double BendAngle = 90;        // degrees
+constexpr double BendAngle = 90; // degrees
 
 int roundedReach(double length)
 {
@@ -35,8 +34,8 @@ int signedBendLength(const znt::Curve3dList &bends, Bar &bar)
 double topReference(Bar &bar)
 {
     const KRSColumnStraightBarCalcParams &params = *bar.calcParams();
-    return bar.upperDiameter() > LeastRealDiameter ? params.floorTopElev()
-                                                   : params.floorTopElev() - params.topNodeHeight();
+    return isCalculatedWithBarAbove(bar) ? params.floorTopElev()
+                                         : params.floorTopElev() - params.topNodeHeight();
 }
 
 /// The bottom bends are stored from the bar outwards, but a piece runs from its very bottom up.
@@ -92,7 +91,7 @@ std::vector<Detail> calcDetailsOf(Bar &bar)
 
     Detail lower = startAtBottom(bar, *curves[0]);
     if (curves.size() == 1) {
-        if (bar.lowerDiameter() > LeastRealDiameter)
+        if (isCalculatedWithBarBelow(bar))
             lower.bottomAnchor = roundHalfUp(bar.jointLength());
         finishAtTop(lower, bar, curves[0]);
         return {std::move(lower)};
