@@ -4,7 +4,6 @@
 #include "display/units/GeometryUnits.h"
 #include "display/units/KRSColumnDisplayUnit.h"
 #include "display/units/KRSColumnStraightBarDisplayUnit.h"
-#include "embedded/model/PointSolidShape.h"
 
 #include <QScopedValueRollback>
 
@@ -343,6 +342,16 @@ TEST_F(Units, TheConcreteIsShiftedHighlightedOrFixedAsTheOptionsSay)
         show({}, {}, c.type);
         EXPECT_THAT(colorsOf(column), ElementsAre(c.color)) << "row " << &c - cases;
     }
+}
+
+TEST_F(Units, TheHostDarkensALeaningColumnUnlessItsColorIsFixed)
+{
+    DrawObj *column = addColumn(floor(1), eightBars());
+    const znt::CCoord3d leaning{{}, {0.8, 0, -0.6}, {0, 1, 0}, {0.6, 0, 0.8}};
+    project.model()->reshape(*column, column->ownShape()->withFrame(leaning));
+    addUnit<KRSColumnDisplayUnit>();
+    addUnit<KRSColumnDisplayUnit>(nullptr, AlwaysShown | Option::FixedColor);
+    EXPECT_THAT(colorsOf(column), ElementsAre(0x404040, 0x808080));
 }
 
 TEST(Colors, TheLightnessShiftKeepsHueAndAlpha)
