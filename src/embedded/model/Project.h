@@ -66,7 +66,6 @@ public:
     Reinforcement &reinforcement() { return m_reinforcement; }
     CheckOperator &checkOperator() { return m_checkOperator; }
     CalcSettings &calcSettings() { return m_calcSettings; }
-    MainForm &mainForm() { return m_mainForm; }
     Viewer &viewer() { return *m_mainForm.modelViewer(); }
     Sinks &sinks() { return m_sinks; }
 

@@ -198,7 +198,10 @@ std::optional<double> Properties::dimension(std::wstring_view name) const
 
 void Properties::write(std::wstring_view name, std::optional<Value> newValue, bool notify)
 {
-    if (newValue == ownValue(name) || dimension(name))
+    // An object outside the model belongs to the history, which has to find it as it left it.
+    const bool isInModel =
+        m_model.drawObjTable()->findDrawObj(m_owner.id()) || m_model.findElement(m_owner.id());
+    if (!isInModel || newValue == ownValue(name) || dimension(name))
         return;
     const bool readsTheSame = value(name) == (newValue ? newValue : inheritedValue(name));
     m_model.journal().perform(

@@ -222,6 +222,16 @@ TEST_F(EditCycle, ANewEditEndsTheRedoStepsAndReusesNoId)
     EXPECT_FALSE(project.undo());
 }
 
+TEST_F(EditCycle, AnObjectOutsideTheModelCannotBeWrittenTo)
+{
+    DrawObj *column = addColumn(floor(1), eightBars());
+    project.undo();
+    column->element()->properties()->setInt(L"A", 1);
+    column->properties()->setInt(L"A", 1);
+    ASSERT_TRUE(project.redo());
+    EXPECT_FALSE(column->properties()->has(L"A"));
+}
+
 TEST_F(EditCycle, TheBoxQueryFollowsMovesAndAnswersInOrderOfId)
 {
     std::vector<DrawObj *> columns;
