@@ -145,8 +145,11 @@ int Table::fieldIndex(std::wstring_view name) const
 void Table::GetAllRecords(znt::CFileAddressList &addresses) const
 {
     addresses.clear();
-    for (const std::size_t row : storedRows())
-        addresses.push_back(addressOf(row));
+    addresses.reserve(m_rows.size());
+    for (std::size_t row = 0; row < m_rows.size(); ++row) {
+        if (isStored(row))
+            addresses.push_back(addressOf(row));
+    }
 }
 
 void Table::Query(std::wstring_view condition, znt::CFileAddressList &addresses,
@@ -208,7 +211,7 @@ std::vector<std::size_t> Table::storedRows() const
 {
     std::vector<std::size_t> rows;
     for (std::size_t row = 0; row < m_rows.size(); ++row) {
-        if (m_rows[row] >= RowState::Stored)
+        if (isStored(row))
             rows.push_back(row);
     }
     return rows;
@@ -216,7 +219,7 @@ std::vector<std::size_t> Table::storedRows() const
 
 bool Table::contains(znt::FileAddress address) const
 {
-    return stateOf(rowOf(address)) >= RowState::Stored;
+    return isStored(rowOf(address));
 }
 
 template<typename T>

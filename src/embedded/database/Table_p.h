@@ -84,6 +84,8 @@ private:
     {
         return row < m_rows.size() ? m_rows[row] : RowState::Deleted;
     }
+    /// A record whose deletion is being announced is still there.
+    bool isStored(std::size_t row) const { return stateOf(row) >= RowState::Stored; }
 
     template<typename T>
     std::optional<T> *cell(std::size_t row, int field) const

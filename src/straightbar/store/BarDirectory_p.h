@@ -20,7 +20,10 @@ public:
     void add(Bar &bar, qint64 ownerId)
     {
         m_byId[bar.id()] = &bar;
-        m_byOwner[ownerId].append(&bar);
+        QVector<Bar *> &owned = m_byOwner[ownerId];
+        if (owned.capacity() == 0)
+            owned.reserve(UsualBarsPerColumn);
+        owned.append(&bar);
     }
 
     void remove(Bar &bar, qint64 ownerId)
@@ -38,7 +41,11 @@ public:
         return bars;
     }
 
-    void reserve(std::size_t barCount) { m_byId.reserve(barCount); }
+    void reserve(std::size_t barCount)
+    {
+        m_byId.reserve(barCount);
+        m_byOwner.reserve(barCount / UsualBarsPerColumn);
+    }
 
     void clear()
     {
@@ -47,6 +54,8 @@ public:
     }
 
 private:
+    static constexpr int UsualBarsPerColumn = 12;
+
     template<typename Value>
     static Value valueOf(const std::pmr::unordered_map<qint64, Value> &map, qint64 key)
     {
