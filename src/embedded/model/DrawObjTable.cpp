@@ -40,7 +40,8 @@ bool hasLowerId(const IHDWEObject *a, const IHDWEObject *b)
 
 } // namespace
 
-struct DrawObjTable::SpatialIndex : bg::index::rtree<Entry, bg::index::rstar<16>>
+/// A tree for each element type, so that a search for columns never wades through the beams.
+struct DrawObjTable::SpatialIndex : std::map<qint64, bg::index::rtree<Entry, bg::index::rstar<16>>>
 {};
 
 DrawObjTable::DrawObjTable() : m_index(std::make_unique<SpatialIndex>()) {}
@@ -64,13 +65,13 @@ void DrawObjTable::queryInBox(QList<IHDWEObject *> &found, const QSet<qint64> &e
     if (!box.IsValid() || !window.IsValid())
         return;
 
-    const auto keep = [&](const Entry &entry) {
-        if (elementTypes.contains(entry.second->elementType()))
-            found.append(entry.second);
-    };
-    m_index->query(bg::index::intersects(toBox(window)),
-                   boost::make_function_output_iterator(keep));
-    // The order within the tree depends on the history of edits.
+    const auto keep = [&found](const Entry &entry) { found.append(entry.second); };
+    for (const auto &[type, tree] : *m_index) {
+        if (elementTypes.contains(type))
+            tree.query(bg::index::intersects(toBox(window)),
+                       boost::make_function_output_iterator(keep));
+    }
+    // The order within a tree depends on the history of edits.
     if (found.size() > 1)
         std::sort(found.begin(), found.end(), hasLowerId);
 }
@@ -98,7 +99,7 @@ std::vector<DrawObj *> DrawObjTable::all() const
 void DrawObjTable::insert(std::unique_ptr<DrawObj> object)
 {
     if (const std::optional<Entry> entry = entryOf(*object))
-        m_index->insert(*entry);
+        (*m_index)[object->elementType()].insert(*entry);
     const qint64 id = object->id();
     m_objects.emplace(id, std::move(object));
 }
@@ -107,7 +108,7 @@ std::unique_ptr<DrawObj> DrawObjTable::take(const DrawObj &object)
 {
     std::unique_ptr<DrawObj> taken = std::move(m_objects.extract(object.id()).mapped());
     if (const std::optional<Entry> entry = entryOf(*taken))
-        m_index->remove(*entry);
+        (*m_index)[taken->elementType()].remove(*entry);
     m_lastFound = nullptr;
     return taken;
 }
