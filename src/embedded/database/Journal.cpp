@@ -1,6 +1,7 @@
 #include "embedded/database/Journal.h"
 
 #include <algorithm>
+#include <memory_resource>
 #include <utility>
 
 namespace embedded {
@@ -9,7 +10,27 @@ namespace {
 /// Listeners that still answer each other after this many rounds will do so for ever.
 constexpr int MostEndRounds = 64;
 
+/// Exists for as long as any change does.
+std::pmr::unsynchronized_pool_resource *changePool = nullptr;
+std::size_t changeCount = 0;
+
 } // namespace
+
+void *Change::operator new(std::size_t size)
+{
+    if (!changePool)
+        changePool = new std::pmr::unsynchronized_pool_resource;
+    void *memory = changePool->allocate(size);
+    ++changeCount;
+    return memory;
+}
+
+void Change::operator delete(void *memory, std::size_t size)
+{
+    changePool->deallocate(memory, size);
+    if (--changeCount == 0)
+        delete std::exchange(changePool, nullptr);
+}
 
 Journal::Journal(Hooks hooks) : m_hooks(std::move(hooks)) {}
 

@@ -18,6 +18,11 @@ public:
     virtual void announceBefore() {}
     virtual void exchange() = 0;
     virtual void announceAfter() {}
+
+    /// Changes are kept apart from the model's objects. Among those, millions of them would leave
+    /// the heap full of holes when the history is cleared, and slow every later allocation down.
+    static void *operator new(std::size_t size);
+    static void operator delete(void *memory, std::size_t size);
 };
 
 /// The edit cycle and the undo history, shared by the model and the database.
