@@ -67,12 +67,12 @@ void KRSColumnStraightBarManager::creatMemoryBarByID(qint64 ownerId)
 
 Bar *KRSColumnStraightBarManager::findMemory(qint64 id) const
 {
-    return d ? d->snapshots().find(id) : nullptr;
+    return d ? d->findSnapshot(id) : nullptr;
 }
 
 QVector<Bar *> KRSColumnStraightBarManager::findMemoryBarByOwnerId(qint64 ownerId) const
 {
-    return d ? d->snapshots().ownedBy(ownerId) : QVector<Bar *>();
+    return d ? d->snapshotsOf(ownerId) : QVector<Bar *>();
 }
 
 void KRSColumnStraightBarManager::clearMemoryBars()

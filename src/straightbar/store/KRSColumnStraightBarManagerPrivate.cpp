@@ -85,20 +85,42 @@ void Private::eraseBars(qint64 ownerId)
     }
 }
 
+IKRSColumnStraightBar *Private::findSnapshot(qint64 id) const
+{
+    const auto found = m_memById.find(id);
+    return found == m_memById.end() ? nullptr : found->second;
+}
+
+QVector<IKRSColumnStraightBar *> Private::snapshotsOf(qint64 ownerId) const
+{
+    QVector<IKRSColumnStraightBar *> snapshots;
+    if (const auto found = m_memByOwner.find(ownerId); found != m_memByOwner.end()) {
+        for (const auto &snapshot : found->second)
+            snapshots.append(snapshot.get());
+    }
+    return snapshots;
+}
+
 void Private::takeSnapshots(qint64 ownerId)
 {
-    for (IKRSColumnStraightBar *bar : m_bars.ownedBy(ownerId)) {
-        m_ownedSnapshots.push_back(std::make_unique<KRSColumnStraightBarMemory>(bar));
-        m_snapshots.add(*m_ownedSnapshots.back(), ownerId);
+    const QVector<IKRSColumnStraightBar *> bars = m_bars.ownedBy(ownerId);
+    if (bars.isEmpty())
+        return;
+    auto &owned = m_memByOwner[ownerId];
+    for (IKRSColumnStraightBar *bar : bars) {
+        owned.push_back(std::make_unique<KRSColumnStraightBarMemory>(bar));
+        m_memById[bar->id()] = owned.back().get();
     }
 }
 
 void Private::clearSnapshots()
 {
-    for (const auto &snapshot : m_ownedSnapshots)
-        m_selection.forget(snapshot.get());
-    m_snapshots.clear();
-    m_ownedSnapshots.clear();
+    for (const auto &[ownerId, snapshots] : m_memByOwner) {
+        for (const auto &snapshot : snapshots)
+            m_selection.forget(snapshot.get());
+    }
+    m_memById.clear();
+    m_memByOwner.clear();
 }
 
 void Private::AfterAddRecord(znt::CDBTable *, znt::CDBRecord *record)

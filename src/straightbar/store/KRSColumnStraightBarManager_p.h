@@ -11,6 +11,10 @@
 
 #include <QObject>
 
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
 /// The store while it is bound to a project: one bar object for each record of the table.
 class KRSColumnStraightBarManagerPrivate final : public QObject,
                                                  public IHDWListener,
@@ -32,7 +36,8 @@ public:
     const IHDWFloor *currentFloor() const;
 
     const BarDirectory &bars() const { return m_bars; }
-    const BarDirectory &snapshots() const { return m_snapshots; }
+    IKRSColumnStraightBar *findSnapshot(qint64 id) const;
+    QVector<IKRSColumnStraightBar *> snapshotsOf(qint64 ownerId) const;
     KRSColumnStraightBarSelSet &selection() { return m_selection; }
 
     KRSColumnStraightBar *createBar(qint64 ownerId);
@@ -69,8 +74,11 @@ private:
     KRSColumnStraightBarSelSet m_selection;
     RecordAddressIndex<KRSColumnStraightBar> m_barByAddress;
     BarDirectory m_bars;
-    std::vector<std::unique_ptr<KRSColumnStraightBarMemory>> m_ownedSnapshots;
-    BarDirectory m_snapshots;
+    /// A later snapshot takes the place of an earlier one with its id.
+    std::unordered_map<qint64, KRSColumnStraightBarMemory *> m_memById;
+    /// Each column's snapshots in the order they were taken; the lists own them.
+    std::unordered_map<qint64, std::vector<std::unique_ptr<KRSColumnStraightBarMemory>>>
+        m_memByOwner;
     /// The columns to redraw when the edit ends.
     QSet<qint64> m_dirtyOwnerIds;
 };
