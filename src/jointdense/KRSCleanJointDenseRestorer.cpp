@@ -38,14 +38,18 @@ void Restorer::clearJointDenseRange()
 void Restorer::doClearJointDenseRange(Entity *entity, int sbeId)
 {
     mergeHoopRange(entity);
-    for (Range *range : rangesOf(*entity)) {
-        if (range->position() != Position::JointDense)
+    // From the top down: a zone that has lost its range gets a new one at its highest hoop, and
+    // where the new ranges keep no interval of their own, that order is the one that stays.
+    const std::vector<Range *> ranges = rangesOf(*entity);
+    for (auto range = ranges.rbegin(); range != ranges.rend(); ++range) {
+        if ((*range)->position() != Position::JointDense)
             continue;
-        for (const Hoop *hoop : hoopsOf(*range)) {
-            if (const Position zone = toRangePosition(hoop->position()); isLayoutZone(zone))
-                rebuidHoopRange(zone, entity, range->removeLineItemOnlyIndex(hoop), sbeId);
+        const std::vector<Hoop *> hoops = hoopsOf(**range);
+        for (auto hoop = hoops.rbegin(); hoop != hoops.rend(); ++hoop) {
+            if (const Position zone = toRangePosition((*hoop)->position()); isLayoutZone(zone))
+                rebuidHoopRange(zone, entity, (*range)->removeLineItemOnlyIndex(*hoop), sbeId);
         }
-        entity->removeHoopRange(range); // with the inserted hoops
+        entity->removeHoopRange(*range); // with the inserted hoops
     }
 
     if (!m_adapter->isSeparaeOneByOne(sbeId)) {

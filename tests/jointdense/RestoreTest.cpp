@@ -40,6 +40,15 @@ TEST_F(Restore, AlternatingHoopsKeepTheirIntervalsAndTheirFoundationCouple)
                                         "6/8 L[1700 2900] 1200 1400 1800"_qs));
 }
 
+TEST_F(Restore, AlternatingHoopsGetTheRangesOfLostZonesFromTheTopDown)
+{
+    setFormat("C10/C8@100"_qs);
+    addHoops(ShaftHoop, "J[1300 1700] 1400L 1500 | J[3000 3400] 3200H"_qs);
+    restore();
+
+    EXPECT_THAT(allHoops(), ElementsAre("6/8 H[0 0] 3200 | L[0 0] 1400"_qs));
+}
+
 TEST_F(Restore, DoesNothingWithoutAColumnOrASpecification)
 {
     const Entity *hoops = addHoops(ShaftHoop, "J[0 1] 1"_qs);
