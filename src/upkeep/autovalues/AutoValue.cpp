@@ -50,8 +50,8 @@ QString AutoValue::textFor(const Band &band) const
 {
     if (!band.exists())
         return QStringLiteral("A0");
-    const QString height = QString::number(doubleToInt(band.top - band.bottom));
-    return QStringLiteral("A%1").arg(band.isIrregular ? QLatin1String(mark) + height : height);
+    const QLatin1String format(band.isIrregular ? irregularFormat : "A%1");
+    return QString(format).arg(doubleToInt(band.top - band.bottom));
 }
 
 void AutoValue::storeBandTop(const IHDWElementDrawObj &column, std::optional<double> top) const

@@ -25,8 +25,10 @@ struct AutoValue
     const wchar_t *bandTopKey;
     /// The column's own elevation at that end.
     const wchar_t *columnEndKey;
-    /// Stands between the A and the number when the band is irregular.
+    /// Tells, within an automatic value, that the band is irregular.
     const char *mark;
+    /// The automatic value of an irregular band; that of a regular one is "A%1".
+    const char *irregularFormat;
 
     static bool isAutomatic(const QString &text);
 
@@ -46,7 +48,7 @@ private:
 };
 
 inline constexpr AutoValue BeamHeightValue{PropertyKey::ColumnBeamHeight, PropertyKey::BeamTopElev,
-                                           PropertyKey::TopElev, "XL"};
+                                           PropertyKey::TopElev, "XL", "AXL%1"};
 inline constexpr AutoValue FoundationThicknessValue{PropertyKey::ColumnFoundationThickness,
                                                     PropertyKey::FoundationTopElev,
-                                                    PropertyKey::BottomElev, "YX"};
+                                                    PropertyKey::BottomElev, "YX", "AYX%1"};
