@@ -54,7 +54,6 @@ public:
     void setBarPicID(int value) { m_data.picture = value; }
     const QString &getBarPicParam() const { return m_data.pictureParams; }
     void setBarPicParam(const QString &text) { m_data.pictureParams = text; }
-    bool getUserDefPic() const { return m_data.hasUsersPicture; }
     void setUserDefPic(bool on) { m_data.hasUsersPicture = on; }
     int getStartHookId() const { return m_data.startHook; }
     void setStartHookId(int value) { m_data.startHook = value; }

@@ -197,8 +197,10 @@ TEST_F(Analyzer, CutsADowelOfItsOwnDiameterUnderABarThatTakesTheUpperOne)
 
     EXPECT_THAT(committed(column),
                 ElementsAre("1 C25 1350 #18 L1=150;L2=1200"_qs, "1 C28 3100 #1 L=3100"_qs));
-    EXPECT_THAT(std::pair(group(0).getSubID(), group(0).getBarPosType()), Pair(5, 1));
-    EXPECT_THAT(std::pair(group(1).getSubID(), group(1).getBarPosType()), Pair(0, 2));
+    EXPECT_THAT(std::tuple(group(0).getSubID(), group(0).getBarType(), group(0).getBarPosType()),
+                FieldsAre(5, 1, 1));
+    EXPECT_THAT(std::tuple(group(1).getSubID(), group(1).getBarType(), group(1).getBarPosType()),
+                FieldsAre(0, 2, 2));
     EXPECT_THAT(joints(0), ElementsAre(Pair(2, 100)));
     EXPECT_THAT(entity(0).vBreakPts().at(0).point(), IsAt3d(0, 0, 500));
     EXPECT_THAT(joints(1), ElementsAre(Pair(1, 12), Pair(2, 101)));
