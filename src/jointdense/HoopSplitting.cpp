@@ -1,6 +1,9 @@
 #include "jointdense/Hoops_p.h"
 #include "jointdense/KRSCalcJointDenseBarAnalyzer.h"
 
+#include <algorithm>
+#include <iterator>
+
 using Analyzer = KRSCalcJointDenseBarAnalyzer;
 
 void Analyzer::splitHoopRange()
@@ -35,16 +38,25 @@ void Analyzer::doSplitHoopRange(Range *range, Entity *entity, const znt::CInterv
         splitOff({lapped.max, whole.max}, range->position());
 }
 
-/// An interval that reaches an end of the range also takes the hoops that lie beyond that end.
+/// The hoops within the interval in height order; where the interval reaches an end of the range,
+/// then those beyond that end, outwards from it: first the top end's, then the bottom end's.
 std::vector<Hoop *> Analyzer::barLineItems(const znt::CIntervald &interval, const Range *range)
 {
     const znt::CIntervald whole = ordered(range->getRange());
-    const auto isOutside = [&](const Item *hoop) {
-        return !((hoop->height() >= interval.min || interval.min == whole.min)
-                 && (hoop->height() <= interval.max || interval.max == whole.max));
-    };
-    std::vector<Item *> hoops = hoopsOf(*range);
-    hoops.erase(std::remove_if(hoops.begin(), hoops.end(), isOutside), hoops.end());
+    const std::vector<Item *> all = hoopsOf(*range); // a range keeps its hoops in height order
+    std::vector<Item *> hoops;
+    std::copy_if(all.begin(), all.end(), std::back_inserter(hoops), [&](const Item *hoop) {
+        return hoop->height() >= interval.min && hoop->height() <= interval.max;
+    });
+    if (interval.max == whole.max) {
+        for (auto hoop = all.rbegin(); hoop != all.rend() && (*hoop)->height() > interval.max;
+             ++hoop)
+            hoops.push_back(*hoop);
+    }
+    if (interval.min == whole.min) {
+        for (auto hoop = all.begin(); hoop != all.end() && (*hoop)->height() < interval.min; ++hoop)
+            hoops.push_back(*hoop);
+    }
     return hoops;
 }
 
