@@ -8,11 +8,33 @@
 #include "straightbar/common/Notifications.h"
 #include "straightbar/common/Notifications_p.h"
 
+#include <utility>
+
 // Deleting
 
 KRSDeleteBeamEDOListener::KRSDeleteBeamEDOListener(IHDWService *service)
     : KRSDeferredListener(service)
 {}
+
+KRSDeleteBeamEDOListener::KRSDeleteBeamEDOListener(KRSDeleteBeamEDOListener &&other) noexcept
+    : KRSDeferredListener(other.service())
+{
+    pendingIds().swap(other.pendingIds());
+}
+
+KRSDeleteBeamEDOListener &
+KRSDeleteBeamEDOListener::operator=(KRSDeleteBeamEDOListener &&other) noexcept
+{
+    if (this != &other) {
+        // Emptied first, so that taking the service copies no ids.
+        std::set<qint64> own = std::exchange(pendingIds(), {});
+        std::set<qint64> theirs = std::exchange(other.pendingIds(), {});
+        KRSDeferredListener::operator=(other);
+        pendingIds() = std::move(theirs);
+        other.pendingIds() = std::move(own);
+    }
+    return *this;
+}
 
 void KRSDeleteBeamEDOListener::onNotify(int code, IHDWElementDrawObj *object, void *data, bool)
 {

@@ -12,6 +12,13 @@ class KRSMODEL_EXPORT KRSDeleteBeamEDOListener : public KRSDeferredListener
 {
 public:
     explicit KRSDeleteBeamEDOListener(IHDWService *service);
+    KRSDeleteBeamEDOListener(const KRSDeleteBeamEDOListener &) = default;
+    KRSDeleteBeamEDOListener &operator=(const KRSDeleteBeamEDOListener &) = default;
+    /// Takes over the other's ids and leaves it none.
+    KRSDeleteBeamEDOListener(KRSDeleteBeamEDOListener &&other) noexcept;
+    /// Exchanges the ids, so that neither listener loses any, and copies the service.
+    KRSDeleteBeamEDOListener &operator=(KRSDeleteBeamEDOListener &&other) noexcept;
+    ~KRSDeleteBeamEDOListener() override = default;
 
     using KRSDeferredListener::onNotify;
     void onNotify(int code, IHDWElementDrawObj *object, void *data, bool flag) override;

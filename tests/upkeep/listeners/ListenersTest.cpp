@@ -186,6 +186,23 @@ TEST_F(Listeners, ADeletedBeamLosesItsReferenceLinesUntilThatIsUndone)
     EXPECT_TRUE(hasLines(plain->id()));
 }
 
+TEST_F(Listeners, ADeleteBeamListenerThatIsMovedOntoAnotherHandsItsOwnIdsBack)
+{
+    DrawObj *first = beam();
+    DrawObj *second = beam();
+    KRSDeleteBeamEDOListener taking(&project);
+    KRSDeleteBeamEDOListener given(&project);
+    taking.onNotify(HDWNotifyCode::BeforeDelete, first, nullptr, false);
+    given.onNotify(HDWNotifyCode::BeforeDelete, second, nullptr, false);
+
+    taking = std::move(given);
+    taking.onEndEdit();
+    EXPECT_FALSE(hasLines(second->id()));
+    EXPECT_TRUE(hasLines(first->id()));
+    given.onEndEdit();
+    EXPECT_FALSE(hasLines(first->id()));
+}
+
 TEST_F(Listeners, ABeamWhoseAdditionIsUndoneAndRedoneKeepsItsLinesThroughLaterEdits)
 {
     const qint64 id = beam()->id();
