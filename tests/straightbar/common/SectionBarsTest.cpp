@@ -13,8 +13,9 @@ namespace {
 TEST(Tolerances, CompareThreeWays)
 {
     const std::tuple<double, double, double, int> cases[] = {
-        {1.0005, 1, 0.001, 0},   {1.002, 1, 0.001, 1}, {1, 1.002, 0.001, -1}, {3, 1, 2, 0},
-        {1e6, 1e6 + 1e-7, 0, 0}, {0, 2e-12, 0, -1},    {NAN, 1, 1, -1},       {1, NAN, 1, -1},
+        {1.0005, 1, 0.001, 0},      {1.002, 1, 0.001, 1}, {1, 1.002, 0.001, -1}, {3, 1, 2, 0},
+        {1e6, 1e6 + 1e-7, 0, 0},    {0, 2e-12, 0, -1},    {NAN, 1, 1, -1},       {1, NAN, 1, -1},
+        {INFINITY, INFINITY, 1, 0}, {2, 2, NAN, 0},
     };
     for (const auto &[a, b, tolerance, expected] : cases)
         EXPECT_EQ(compareWithTolerance(a, b, tolerance), expected) << a << ' ' << b;
