@@ -74,7 +74,8 @@ void takeShape(KRSColumnInterStraightBar &interBar, const KRSStraightBarCalcDeta
 
 } // namespace
 
-void KRSColumnStraightBarAnalyzer::doBuildInterBar(Bar *bar, InterBar *interBar, Piece piece) const
+void KRSColumnStraightBarAnalyzer::doBuildInterBar(Bar *bar, InterBar *interBar, Piece piece,
+                                                   LowerPart lower)
 {
     interBar->addEDOID(bar->id());
     interBar->addSBEBarID(bar->SBEBarId());
@@ -97,7 +98,7 @@ void KRSColumnStraightBarAnalyzer::doBuildInterBar(Bar *bar, InterBar *interBar,
     Joint bottom = Joint::None;
     Joint top = Joint::None;
     if (detail.bottomBend == 0)
-        convertLeftJointType(left, bottom);
+        convertLeftJointType(left, lower, bottom);
     if (detail.topBend == 0)
         convertRightJointType(right, top);
     interBar->setLeftJointType(left);
@@ -122,10 +123,11 @@ void KRSColumnStraightBarAnalyzer::updateNextEdoId(const Bar *bar, InterBar *int
     interBar->getNextEdoId().push_back(bar->upStraightBarId());
 }
 
-Joint KRSColumnStraightBarAnalyzer::convertLeftJointType(int jointType, Joint &converted) const
+Joint KRSColumnStraightBarAnalyzer::convertLeftJointType(int jointType, LowerPart lower,
+                                                         Joint &converted)
 {
     if (const JointConversion *row = conversionOf(jointType))
-        converted = m_lowerDiffers ? row->bottomOnOtherDiameter : row->bottom;
+        converted = lower.differs ? row->bottomOnOtherDiameter : row->bottom;
     return converted;
 }
 

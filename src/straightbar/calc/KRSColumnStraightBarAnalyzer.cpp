@@ -74,8 +74,6 @@ void KRSColumnStraightBarAnalyzer::doCalculate(const IHDWElementDrawObj *column)
     KRSColumnInterBars mainParts;
     for (Bar *bar : qAsConst(bars)) {
         bar->clearCalcDetails();
-        m_lowerDiameter = bar->calcDiameter();
-        m_lowerDiffers = false;
         if (bar->hasDowelBar())
             m_interBars->add(buildDowelPart(bar));
         if (!bar->hasDowelBar() || !bar->hasDowelBarAnchor())
@@ -90,13 +88,15 @@ std::unique_ptr<KRSColumnInterStraightBar> KRSColumnStraightBarAnalyzer::buildDo
     auto part = makeInterBar(bar, InterBar::DowelPart);
     part->getPreEdoId().push_back(NoId);
     updatePreEdoId(bar, part.get());
+    // The dowel is the lowest piece: it stands on nothing of another diameter.
+    const LowerPart itself{bar->calcDiameter(), false};
     if (bar->hasDowelBarAnchor()) {
-        doBuildInterBar(bar, part.get(), Piece::WholeBar);
+        doBuildInterBar(bar, part.get(), Piece::WholeBar, itself);
         updateNextEdoId(bar, part.get());
     } else {
         // A dowel of its own never takes the diameter of the floor above.
         part->setDiameter(bar->calcDiameter());
-        doBuildInterBar(bar, part.get(), Piece::Dowel);
+        doBuildInterBar(bar, part.get(), Piece::Dowel, itself);
         part->getNextEdoId().push_back(bar->id());
     }
     return part;
@@ -105,34 +105,36 @@ std::unique_ptr<KRSColumnInterStraightBar> KRSColumnStraightBarAnalyzer::buildDo
 std::unique_ptr<KRSColumnInterStraightBar> KRSColumnStraightBarAnalyzer::buildMainPart(Bar *bar)
 {
     auto part = makeInterBar(bar, InterBar::MainPart);
-    noteLowerPart(bar);
+    const LowerPart lower = lowerPartOf(bar);
     if (bar->hasDowelBar()) {
         part->getPreEdoId().push_back(bar->id());
-        doBuildInterBar(bar, part.get(), Piece::AboveDowel);
+        doBuildInterBar(bar, part.get(), Piece::AboveDowel, lower);
     } else {
         updatePreEdoId(bar, part.get());
-        doBuildInterBar(bar, part.get(), Piece::WholeBar);
+        doBuildInterBar(bar, part.get(), Piece::WholeBar, lower);
     }
     updateNextEdoId(bar, part.get());
-    if (m_lowerDiffers)
-        part->setLeftDiffDiameter(m_lowerDiameter);
+    if (lower.differs)
+        part->setLeftDiffDiameter(lower.diameter);
     return part;
 }
 
-/// The part below is the bar's own dowel or the linked bar, which may have taken this diameter.
-void KRSColumnStraightBarAnalyzer::noteLowerPart(const Bar *bar)
+/// The part below a main part is the bar's own dowel, cut in its own diameter, or the linked bar,
+/// which may have taken this one's. A bar that stands on neither splices onto nothing.
+KRSColumnStraightBarAnalyzer::LowerPart KRSColumnStraightBarAnalyzer::lowerPartOf(const Bar *bar)
 {
+    double diameter = bar->calcDiameter();
     if (!bar->hasDowelBar()) {
         const Bar *lower = BarCommon::downStraightBar(bar);
         if (!lower)
-            return;
+            return {diameter, false};
         const bool takesOurs = lower->diamDiffMode() == DiamDiffTakeUpper
                                && bar->calcDiameter() - lower->diameter() > znt::g_DistEpsilon;
-        m_lowerDiameter = takesOurs ? bar->calcDiameter() : lower->diameter();
+        diameter = takesOurs ? bar->calcDiameter() : lower->diameter();
     }
-    m_lowerDiffers =
-        compareWithTolerance(BarCommon::calcDiameter(bar), m_lowerDiameter, znt::g_DistEpsilon)
-        != 0;
+    const bool differs =
+        compareWithTolerance(BarCommon::calcDiameter(bar), diameter, znt::g_DistEpsilon) != 0;
+    return {diameter, differs};
 }
 
 void KRSColumnStraightBarAnalyzer::doSave(IHDWElementDrawObj *column, NXBBarLineCluster *cluster,

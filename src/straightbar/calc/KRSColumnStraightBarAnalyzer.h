@@ -42,15 +42,24 @@ private:
     /// What an inter bar stands for. A dowel that is not anchored is a piece of its own.
     enum class Piece { WholeBar = -1, Dowel = 0, AboveDowel = 1 };
 
+    /// The part that a piece stands on: the bar's own dowel, the bar linked below, or, for a piece
+    /// at the bottom, the piece itself. A bottom splice onto another diameter is a reducing one.
+    struct LowerPart
+    {
+        double diameter;
+        bool differs;
+    };
+
     // From bars to inter bars.
     void doCalculate(const IHDWElementDrawObj *column);
     std::unique_ptr<InterBar> buildDowelPart(Bar *bar);
     std::unique_ptr<InterBar> buildMainPart(Bar *bar);
-    void noteLowerPart(const Bar *bar);
-    void doBuildInterBar(Bar *bar, InterBar *interBar, Piece piece) const;
+    static LowerPart lowerPartOf(const Bar *bar);
+    static void doBuildInterBar(Bar *bar, InterBar *interBar, Piece piece, LowerPart lower);
     static void updatePreEdoId(const Bar *bar, InterBar *interBar);
     static void updateNextEdoId(const Bar *bar, InterBar *interBar);
-    krs::EnPNQJointType convertLeftJointType(int jointType, krs::EnPNQJointType &converted) const;
+    static krs::EnPNQJointType convertLeftJointType(int jointType, LowerPart lower,
+                                                    krs::EnPNQJointType &converted);
     static krs::EnPNQJointType convertRightJointType(int jointType, krs::EnPNQJointType &converted);
 
     // From inter bars to the host.
@@ -65,9 +74,6 @@ private:
     IKRSProject *m_project;
     /// Those of the last calculation, dowels first. Copies of the analyzer share them.
     std::shared_ptr<KRSColumnInterBars> m_interBars;
-    /// Of the part below the one in work, and whether that is another than its own.
-    double m_lowerDiameter = 0;
-    bool m_lowerDiffers = false;
     bool m_replaceKeptBars;
     QVector<Bar *> m_givenBars;
     bool m_useGivenBars = false;
