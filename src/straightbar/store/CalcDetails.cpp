@@ -109,8 +109,13 @@ std::vector<int> breakLengthsOf(Bar &bar)
 {
     const std::vector<Detail> &pieces = bar.calcDetails();
     std::vector<int> lengths;
+    // Each piece gives up the bend allowance of the steel it is cut from, the same diameter in
+    // which the calculation output lists it: a dowel (the first of two pieces) its own diameter,
+    // every other piece the effective one, which may be that of a thicker bar above. One might
+    // expect it the other way round, the first piece deducted with the upper diameter and the
+    // others with the bar's own; that would charge each piece with the bends of the other's steel,
+    // and the lengths cut would not match the pieces listed.
     for (const Detail &piece : pieces) {
-        // A dowel never takes the diameter of the bar above.
         const bool isDowel = pieces.size() == 2 && lengths.empty();
         lengths.push_back(breakLengthOf(
             piece, bar, isDowel ? bar.calcDiameter() : BarCommon::calcDiameter(&bar)));
