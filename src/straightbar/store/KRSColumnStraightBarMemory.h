@@ -12,17 +12,17 @@ QT_WARNING_DISABLE_CLANG("-Woverloaded-virtual")
 class KRSMODEL_EXPORT KRSDetachedStraightBar : public IKRSColumnStraightBar
 {
 public:
-    int borderWidth() const override { return 0; }
-    int fillColor() const override { return 0; }
-    void saveCalcParams() override {}
-    void setInsertPt(const znt::CVec2d &) override {}
-    void erase() override {}
-    void clearUpConnect() override {}
-    void clearDownConnect() override {}
-    bool isSelected() const override { return false; }
-    znt::CRefPtr<znt::CCurve2d> upConnectWorldLine() const override { return nullptr; }
-    znt::Curve2dList dowelBarWorldLines() const override { return {}; }
-    znt::Curve2dList topBendWorldLines() const override { return {}; }
+    int borderWidth() const override;
+    int fillColor() const override;
+    void saveCalcParams() override;
+    void setInsertPt(const znt::CVec2d &) override;
+    void erase() override;
+    void clearUpConnect() override;
+    void clearDownConnect() override;
+    bool isSelected() const override;
+    znt::CRefPtr<znt::CCurve2d> upConnectWorldLine() const override;
+    znt::Curve2dList dowelBarWorldLines() const override;
+    znt::Curve2dList topBendWorldLines() const override;
 };
 
 /// A snapshot of a bar that can be changed and calculated without touching the project, and then
@@ -36,100 +36,100 @@ public:
     ~KRSColumnStraightBarMemory() override;
 
     /// Moves the snapshot. It hides the operation of the interface, which does not.
-    void setInsertPt(znt::CVec2d point) { m_insertPt = point; }
+    void setInsertPt(znt::CVec2d point);
     /// Writes all back but the ids, the links, the section-bar type and the position number.
     void save();
     /// Details and cutting lengths outlast every change; only these two renew them.
     void buildCalcDetail();
     void buildBreakLength();
 
-    qint64 id() const override { return m_id; }
-    qint64 ownerId() const override { return m_ownerId; }
-    qint64 upStraightBarId() const override { return m_upStraightBarId; }
-    qint64 downStraightBarId() const override { return m_downStraightBarId; }
-    int SBEBarId() const override { return m_sbeBarId; }
-    int SBEBarType() const override { return m_sbeBarType; }
-    int postionNo() const override { return m_postionNo; }
-    int barLevel() const override { return m_barLevel; }
-    int diamDiffMode() const override { return m_diamDiffMode; }
-    int jointType() const override { return m_jointType; }
-    int leftJointType() const override { return m_leftJointType; }
-    int rightJointType() const override { return m_rightJointType; }
-    int calcBarLevel() const override { return m_calcBarLevel; }
-    int calcDiamDiffMode() const override { return m_calcDiamDiffMode; }
-    int downCalcDiamDiffMode() const override { return m_downCalcDiamDiffMode; }
-    int cuttingLengthRoundType() const override { return m_cuttingLengthRoundType; }
-    int cuttingLengthUnitType() const override { return m_cuttingLengthUnitType; }
-    int graphLenghtRoundType() const override { return m_graphLenghtRoundType; }
-    int graphLenghtUnitType() const override { return m_graphLenghtUnitType; }
-    double jointAdjustLength() const override { return m_jointAdjustLength; }
-    double jointLength() const override { return m_jointLength; }
-    double diameter() const override { return m_diameter; }
-    double lowerDiameter() const override { return m_lowerDiameter; }
-    double upperDiameter() const override { return m_upperDiameter; }
-    double calcDiameter() const override { return m_calcDiameter; }
-    bool isHighLowPileSwith() const override { return m_isHighLowPileSwith; }
-    bool isHighPile() const override { return m_isHighPile; }
-    bool hasDowelBar() const override { return m_hasDowelBar; }
-    bool hasTopBend() const override { return m_hasTopBend; }
-    bool hasDowelBarAnchor() const override { return m_hasDowelBarAnchor; }
-    bool calcIsHighPile() const override { return m_calcIsHighPile; }
-    znt::CVec2d insertPt() const override { return m_insertPt; }
+    qint64 id() const override;
+    qint64 ownerId() const override;
+    qint64 upStraightBarId() const override;
+    qint64 downStraightBarId() const override;
+    int SBEBarId() const override;
+    int SBEBarType() const override;
+    int postionNo() const override;
+    int barLevel() const override;
+    int diamDiffMode() const override;
+    int jointType() const override;
+    int leftJointType() const override;
+    int rightJointType() const override;
+    int calcBarLevel() const override;
+    int calcDiamDiffMode() const override;
+    int downCalcDiamDiffMode() const override;
+    int cuttingLengthRoundType() const override;
+    int cuttingLengthUnitType() const override;
+    int graphLenghtRoundType() const override;
+    int graphLenghtUnitType() const override;
+    double jointAdjustLength() const override;
+    double jointLength() const override;
+    double diameter() const override;
+    double lowerDiameter() const override;
+    double upperDiameter() const override;
+    double calcDiameter() const override;
+    bool isHighLowPileSwith() const override;
+    bool isHighPile() const override;
+    bool hasDowelBar() const override;
+    bool hasTopBend() const override;
+    bool hasDowelBarAnchor() const override;
+    bool calcIsHighPile() const override;
+    znt::CVec2d insertPt() const override;
 
-    void setOwnerId(qint64 id) override { m_ownerId = id; }
-    void setUpStraightBarId(qint64 id) override { m_upStraightBarId = id; }
-    void setDownStraightBarId(qint64 id) override { m_downStraightBarId = id; }
-    void setSBEBarId(int value) override { m_sbeBarId = value; }
-    void setSBEBarType(int value) override { m_sbeBarType = value; }
-    void setPostionNo(int value) override { m_postionNo = value; }
-    void setBarLevel(int value) override { m_barLevel = value; }
-    void setDiamDiffMode(int value) override { m_diamDiffMode = value; }
-    void setJointType(int value) override { m_jointType = value; }
-    void setLeftJointType(int value) override { m_leftJointType = value; }
-    void setRightJointType(int value) override { m_rightJointType = value; }
-    void setCalcBarLevel(int value) override { m_calcBarLevel = value; }
-    void setCalcDiamDiffMode(int value) override { m_calcDiamDiffMode = value; }
-    void setDownCalcDiamDiffMode(int value) override { m_downCalcDiamDiffMode = value; }
-    void setCuttingLengthRoundType(int value) override { m_cuttingLengthRoundType = value; }
-    void setCuttingLengthUnitType(int value) override { m_cuttingLengthUnitType = value; }
-    void setGraphLenghtRoundType(int value) override { m_graphLenghtRoundType = value; }
-    void setGraphLenghtUnitType(int value) override { m_graphLenghtUnitType = value; }
-    void setJointAdjustLength(double value) override { m_jointAdjustLength = value; }
-    void setJointLength(double value) override { m_jointLength = value; }
-    void setDiameter(double value) override { m_diameter = value; }
-    void setLowerDiameter(double value) override { m_lowerDiameter = value; }
-    void setUpperDiameter(double value) override { m_upperDiameter = value; }
-    void setCalcDiameter(double value) override { m_calcDiameter = value; }
-    void setIsHighLowPileSwith(bool on) override { m_isHighLowPileSwith = on; }
-    void setIsHighPile(bool on) override { m_isHighPile = on; }
-    void setHasDowelBar(bool on) override { m_hasDowelBar = on; }
-    void setHasTopBend(bool on) override { m_hasTopBend = on; }
-    void setHasDowelBarAnchor(bool on) override { m_hasDowelBarAnchor = on; }
-    void setCalcIsHighPile(bool on) override { m_calcIsHighPile = on; }
+    void setOwnerId(qint64 id) override;
+    void setUpStraightBarId(qint64 id) override;
+    void setDownStraightBarId(qint64 id) override;
+    void setSBEBarId(int value) override;
+    void setSBEBarType(int value) override;
+    void setPostionNo(int value) override;
+    void setBarLevel(int value) override;
+    void setDiamDiffMode(int value) override;
+    void setJointType(int value) override;
+    void setLeftJointType(int value) override;
+    void setRightJointType(int value) override;
+    void setCalcBarLevel(int value) override;
+    void setCalcDiamDiffMode(int value) override;
+    void setDownCalcDiamDiffMode(int value) override;
+    void setCuttingLengthRoundType(int value) override;
+    void setCuttingLengthUnitType(int value) override;
+    void setGraphLenghtRoundType(int value) override;
+    void setGraphLenghtUnitType(int value) override;
+    void setJointAdjustLength(double value) override;
+    void setJointLength(double value) override;
+    void setDiameter(double value) override;
+    void setLowerDiameter(double value) override;
+    void setUpperDiameter(double value) override;
+    void setCalcDiameter(double value) override;
+    void setIsHighLowPileSwith(bool on) override;
+    void setIsHighPile(bool on) override;
+    void setHasDowelBar(bool on) override;
+    void setHasTopBend(bool on) override;
+    void setHasDowelBarAnchor(bool on) override;
+    void setCalcIsHighPile(bool on) override;
 
     /// The backing bar's own object.
-    KRSColumnStraightBarCalcParams *calcParams() override { return m_backingBar->calcParams(); }
-    znt::CCoord3d coordinate() const override { return m_frame; }
-    IHDWElementDrawObj *ownerEdo() const override { return m_owner; }
+    KRSColumnStraightBarCalcParams *calcParams() override;
+    znt::CCoord3d coordinate() const override;
+    IHDWElementDrawObj *ownerEdo() const override;
     znt::CRefPtr<znt::CPolygon> worldPoly() const override;
-    bool hasUpStraightBar() const override { return m_upStraightBarId != NoId; }
-    bool hasDownStraightBar() const override { return m_downStraightBarId != NoId; }
-    bool isMemoryBar() const override { return true; }
+    bool hasUpStraightBar() const override;
+    bool hasDownStraightBar() const override;
+    bool isMemoryBar() const override;
 
-    znt::Curve3dList &leftBendLine3d() override { return m_bottomBends; }
-    znt::Curve3dList &rightBendLine3d() override { return m_topBends; }
-    znt::Curve3dList &mainLine3d() override { return m_mainCurves; }
+    znt::Curve3dList &leftBendLine3d() override;
+    znt::Curve3dList &rightBendLine3d() override;
+    znt::Curve3dList &mainLine3d() override;
     /// Of each pair, only the overload for borrowed curves changes a snapshot.
-    void saveLeftBendLine3d(const znt::Curve3dList &) override {}
+    void saveLeftBendLine3d(const znt::Curve3dList &) override;
     void saveLeftBendLine3d(const BorrowedCurves &curves) override;
-    void saveRightBendLine3d(const znt::Curve3dList &) override {}
+    void saveRightBendLine3d(const znt::Curve3dList &) override;
     void saveRightBendLine3d(const BorrowedCurves &curves) override;
-    void saveMainLine3d(const znt::Curve3dList &) override {}
+    void saveMainLine3d(const znt::Curve3dList &) override;
     void saveMainLine3d(const BorrowedCurves &curves) override;
 
     std::vector<KRSStraightBarCalcDetail> &calcDetails() override;
     /// Clears those of the backing bar.
-    void clearCalcDetails() override { m_backingBar->clearCalcDetails(); }
+    void clearCalcDetails() override;
     std::vector<int> &breakLength() override;
 
 private:
