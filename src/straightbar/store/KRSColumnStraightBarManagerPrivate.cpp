@@ -137,16 +137,12 @@ void Private::AfterUpdateRecord(znt::CDBTable *, znt::CDBField *field, znt::CDBR
         record->IsAlone() ? nullptr : m_barByAddress.find(record->address());
     if (!bar)
         return;
-    if (isReplaying())
-        bar->resetCaches();
-
+    // Each step reads what the one before left: the marks are worked out from the bar's fresh
+    // values, and the column that drew the bar is only known until the bar moves to its new owner.
+    forgetCachesOnReplay(*bar);
     markDirty(bar->listedOwnerId());
     markLinkedColumnsDirty(*bar, field->index());
-    if (bar->ownerId() != bar->listedOwnerId()) {
-        unlist(*bar);
-        list(*bar);
-        markDirty(bar->listedOwnerId());
-    }
+    followOwnerChange(*bar);
 }
 
 void Private::BeforeDeleteRecord(znt::CDBTable *, znt::CDBRecord *record)
@@ -212,6 +208,22 @@ void Private::list(KRSColumnStraightBar &bar)
 void Private::unlist(KRSColumnStraightBar &bar)
 {
     m_bars.remove(bar, bar.listedOwnerId());
+}
+
+void Private::forgetCachesOnReplay(KRSColumnStraightBar &bar)
+{
+    // Outside a replay the bar wrote the record itself and its caches are current.
+    if (isReplaying())
+        bar.resetCaches();
+}
+
+void Private::followOwnerChange(KRSColumnStraightBar &bar)
+{
+    if (bar.ownerId() == bar.listedOwnerId())
+        return;
+    unlist(bar);
+    list(bar);
+    markDirty(bar.listedOwnerId());
 }
 
 void Private::markDirty(qint64 ownerId)

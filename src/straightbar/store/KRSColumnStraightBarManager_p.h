@@ -61,6 +61,10 @@ private:
     KRSColumnStraightBar &barAt(znt::FileAddress address);
     void list(KRSColumnStraightBar &bar);
     void unlist(KRSColumnStraightBar &bar);
+    /// A replay has put back a record behind the bar's cached lines, details and parameters.
+    void forgetCachesOnReplay(KRSColumnStraightBar &bar);
+    /// Lists a bar whose "OwnerID" changed under its new column, and marks that one too.
+    void followOwnerChange(KRSColumnStraightBar &bar);
     void markDirty(qint64 ownerId);
     void markOwnerDirty(qint64 barId);
     /// The marks of a bar show some values of the bars that it is linked to.
