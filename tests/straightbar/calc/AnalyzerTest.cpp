@@ -218,6 +218,63 @@ TEST_F(Analyzer, CutsADowelOfItsOwnDiameterUnderABarThatTakesTheUpperOne)
     EXPECT_THAT(segmentIds(0), FieldsAre(NoId, bar->id(), upper->id()));
 }
 
+TEST_F(Analyzer, SplicesOntoAThinnerBarBelowUnlessThatOneTookThisDiameter)
+{
+    const struct
+    {
+        int lowerMode;
+        int bottomJoint;
+        double diffDiameter;
+    } cases[] = {
+        {-1, 12, 20}, // unset: the bar below stays as thin as it is
+        {DiamDiffKeepOwn, 12, 20},
+        {DiamDiffTakeUpper, 1, 0},
+    };
+    Bar *lower = onlyBarOf(addColumn(floor(1), barOfDiameter(20)));
+    link(lower, bar);
+    shape(bar, {{500, 3500}});
+    bar->setLeftJointType(5);
+    for (const auto &[lowerMode, bottomJoint, diffDiameter] : cases) {
+        SCOPED_TRACE(lowerMode);
+        lower->setDiamDiffMode(lowerMode);
+        calculate();
+        EXPECT_THAT(joints(0), Contains(Pair(1, bottomJoint)));
+        EXPECT_EQ(entity(0).vBreakPts().at(0).diffDiameter(), diffDiameter);
+    }
+}
+
+TEST_F(Analyzer, ABarWithoutADowelIsCutFromItsFirstPieceEvenIfItHasTwo)
+{
+    shape(bar, {{500, 2000}, {1500, 3500}});
+    ASSERT_THAT(bar->breakLength(), ElementsAre(1500, 2000));
+    calculate();
+    EXPECT_THAT(committed(column), ElementsAre("1 C25 1500 #1 L=1500"_qs));
+}
+
+TEST_F(Analyzer, ADowelStandsOnNothingEvenWhenItsBarIsLinkedBelow)
+{
+    Bar *lower = onlyBarOf(addColumn(floor(1), barOfDiameter(25)));
+    link(lower, bar);
+    bar->setHasDowelBar(true);
+    shape(bar, {{-700, 500}, {500, 3600}});
+    calculate();
+
+    ASSERT_EQ(group(0).getBarPosType(), BarPosType::Dowel);
+    EXPECT_THAT(segmentIds(0), FieldsAre(NoId, bar->id(), bar->id()));
+}
+
+TEST_F(Analyzer, TheClusterOutlineFollowsAColumnThatMoved)
+{
+    shape(bar, {{0, 3000}});
+    calculate();
+    const auto before = cluster->getCalcData()->getWorldPoly();
+    project.move(*column, {1000, 0, 0});
+    calculate();
+
+    EXPECT_NE(cluster->getCalcData()->getWorldPoly(), before);
+    EXPECT_EQ(cluster->getCalcData()->getWorldPoly(), column->shape()->planPolygon(true));
+}
+
 TEST_F(Analyzer, ListsDowelsFirstThenByPositionNumberKeepingTies)
 {
     column = addColumn(floor(1), Section::rectangular(900, 900, 7, 25));

@@ -242,6 +242,33 @@ TEST_F(CalcDetails, CuttingLengthsLoseTheBendAdjustmentAndAreRounded)
     EXPECT_THAT(bar->breakLength(), ElementsAre(4950)) << "5050 - 104, rounded up";
 }
 
+TEST_F(CalcDetails, ThickBarsOfTheStrongestGradeBendAroundTheWiderMandrelOfStraightBars)
+{
+    // One right angle on each piece: around seven diameters it saves 2.717 diameters, around the
+    // six of a hoop of that grade 2.502 (80 mm of a 32).
+    project.calcSettings().setNeedCalcBendAdjust(true);
+    bar->setCalcBarLevel(int(TNXBBarLevel::D));
+    addBends();
+    const struct
+    {
+        double diameter;
+        int deduction;
+    } cases[] = {{32, 87}, {25, 63}};
+    for (const auto &[diameter, deduction] : cases) {
+        bar->setCalcDiameter(diameter);
+        bar->saveMainLine3d(znt::Curve3dList{upright(-600, 1500), upright(1000, 4000)});
+        EXPECT_THAT(bar->breakLength(), ElementsAre(2250 - deduction, 3300 - deduction))
+            << diameter;
+    }
+}
+
+TEST_F(CalcDetails, APieceThatStartsAboveItsDowelHasANegativeAnchorAndIsCutShorter)
+{
+    bar->saveMainLine3d(znt::Curve3dList{upright(-600, 1500), upright(1600, 4000)});
+    EXPECT_THAT(details(), ElementsAre(Row{0, 600, 0, 1500, 0, 0}, Row{0, -100, 900, 1600, 0, 0}));
+    EXPECT_THAT(bar->breakLength(), ElementsAre(2100, 2400));
+}
+
 TEST_F(CalcDetails, AreKeptUntilTheLinesAreSavedOrTheRecordIsReplayed)
 {
     bar->saveMainLine3d(znt::Curve3dList{upright(0, 3000), upright(0, 0.3)});

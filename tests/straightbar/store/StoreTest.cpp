@@ -210,6 +210,25 @@ TEST_F(Store, ErasingABarUnlinksItsNeighboursAndUndoBringsAllBack)
     EXPECT_EQ(bars[0]->jointType(), -1) << "a dowel's joint goes with the link above";
 }
 
+TEST_F(Store, ErasingABarThatUnlinkingLeavesAsItIsRedrawsItsColumnThroughUndoAndRedo)
+{
+    DrawObj *column = addColumn(floor(1), barOfDiameter(25));
+    Bar *bar = onlyBarOf(column);
+    // What clearing the links of a bar without links writes, stored already.
+    bar->setUpStraightBarId(NoId);
+    bar->setDownStraightBarId(NoId);
+    bar->setJointType(-1);
+    bar->setDiamDiffMode(1);
+    redrawn.clear();
+
+    bar->erase();
+    EXPECT_THAT(std::exchange(redrawn, {}), ElementsAre(column));
+    project.undo();
+    EXPECT_THAT(std::exchange(redrawn, {}), ElementsAre(column));
+    project.redo();
+    EXPECT_THAT(std::exchange(redrawn, {}), ElementsAre(column));
+}
+
 TEST_F(Store, OwnerListsFollowTheOwnerThroughUndoAndRedo)
 {
     DrawObj *from = addColumn(floor(1), barOfDiameter(25));
