@@ -149,6 +149,47 @@ TEST_F(Connect, ABarThatLosesItsPartnerToANearerOneLooksAgain)
     EXPECT_THAT(connect(barsOf(column)), IsEmpty()) << "linked ends are left alone";
 }
 
+TEST_F(Connect, ABarThatARivalHasPairedDoesNotSearchAgain)
+{
+    // The second bar takes the first one's nearest partner. Searching again, it would find the
+    // first one's other partner, whose nearest rival, the third bar, is not searching: the second
+    // bar would hold that partner and leave the first bar with none.
+    for (const int direction : {UpFirst, DownFirst}) {
+        SCOPED_TRACE(direction);
+        const double x = 1000.0 * direction;
+        DrawObj *column = addColumn(floor(2), barsAt({{0, 0}, {10, 0}, {-65, 0}}), {x, 0});
+        DrawObj *partners =
+            addColumn(floor(direction == UpFirst ? 3 : 1), barsAt({{8, 0}, {-35, 0}}), {x, 0});
+        const auto partnerOf = [direction](const Bar *bar) {
+            return direction == UpFirst ? bar->upStraightBarId() : bar->downStraightBarId();
+        };
+
+        EXPECT_THAT(connect({barOf(column, 1), barOf(column, 2)}, direction), SizeIs(2));
+        EXPECT_EQ(partnerOf(barOf(column, 1)), barOf(partners, 2)->id());
+        EXPECT_EQ(partnerOf(barOf(column, 2)), barOf(partners, 1)->id());
+    }
+}
+
+TEST_F(Connect, ABarLinkedAtItsSearchingEndKeepsThatLink)
+{
+    // The free bar beside the linked one is the nearest rival for the free partner, but it does
+    // not search, so nothing would stop the linked bar from taking that partner.
+    for (const int direction : {UpFirst, DownFirst}) {
+        SCOPED_TRACE(direction);
+        const double x = 1000.0 * direction;
+        DrawObj *column = addColumn(floor(2), barsAt({{0, 0}, {-20, 0}}), {x, 0});
+        DrawObj *partners =
+            addColumn(floor(direction == UpFirst ? 3 : 1), barsAt({{30, 0}, {5, 0}}), {x, 0});
+        Bar *bar = barOf(column, 1);
+        Bar *partner = barOf(partners, 1);
+        direction == UpFirst ? link(bar, partner) : link(partner, bar);
+
+        EXPECT_THAT(connect({bar}, direction), IsEmpty());
+        EXPECT_EQ(direction == UpFirst ? bar->upStraightBarId() : bar->downStraightBarId(),
+                  partner->id());
+    }
+}
+
 TEST_F(Connect, TheColumnWithTheLowerIdKeepsABarThatTwoClaim)
 {
     Bar *bar = addBar(2);
