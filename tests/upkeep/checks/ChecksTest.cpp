@@ -107,7 +107,7 @@ TEST_F(Checks, TheMarkCheckDropsColumnsThatAreNotFullyMarkedAndSortsThemAsText)
 
 TEST_F(Checks, TheFullCheckAlsoReportsIrregularColumnsButKeepsThem)
 {
-    DrawObj *open = column("KZ5"_qs, Open, {}, "AYX800"_qs);
+    DrawObj *open = column("KZ5"_qs, Open, "AXL700"_qs, "AYX800"_qs);
     DrawObj *both = column("KZ2"_qs, Marked, "AXL600"_qs, "AYX800"_qs);
     DrawObj *underSlope = column("KZ1"_qs, Marked, "5XL"_qs, "AXL800"_qs);
     DrawObj *sound = column("KZ0"_qs, Marked, "Axl600"_qs, "Ayx800"_qs);
@@ -116,7 +116,8 @@ TEST_F(Checks, TheFullCheckAlsoReportsIrregularColumnsButKeepsThem)
                 {both, underSlope, sound},
                 "校核含未完全标记的柱/柱顶为斜梁的柱/柱底为基础不平的柱，\r\n"
                 "点“是”继续，点“否”查看出错构件！"_qs,
-                {unmarked(open), sloped(underSlope), sloped(both), uneven(both), uneven(open)});
+                {unmarked(open), sloped(underSlope), sloped(both), sloped(open), uneven(both),
+                 uneven(open)});
 }
 
 TEST_F(Checks, TheBeamChecksDropBeamsAndReportThemInTheOrderGiven)

@@ -171,6 +171,36 @@ TEST_F(Listeners, DifferInHowTheyTreatTheFlagMutedObjectsAndTheCalculationPass)
     }
 }
 
+TEST_F(Listeners, AnObjectAddedWhileMutedIsNewWhenRenumberedInTheSameEdit)
+{
+    plugin.reset();
+    struct Item : IHDWPropertyItem
+    {
+        QString name() const override { return QString::fromWCharArray(key); }
+        const wchar_t *key = nullptr;
+    };
+    KRSEdoNumberListener numbers(&project);
+    KRSUpdateCollectListener collector(&project);
+    const std::pair<IHDWRelaDataListener *, const wchar_t *> rows[] = {{&numbers, L"CodeNumber"},
+                                                                       {&collector, L"Type1"}};
+    for (const auto &[listener, name] : rows) {
+        for (const bool isAdded : {false, true}) {
+            SCOPED_TRACE(QString::fromWCharArray(name).toStdString() + (isAdded ? " added" : ""));
+            DrawObj *member = beam();
+            refreshed.clear();
+            project.model()->setMuted(*member, true);
+            if (isAdded)
+                listener->onNotify(HDWNotifyCode::Added, member, nullptr, false);
+            project.model()->setMuted(*member, false);
+            Item item;
+            item.key = name;
+            listener->onNotify(HDWNotifyCode::Changed, member->properties(), &item, false);
+            listener->onEndEdit();
+            EXPECT_EQ(refreshed.empty(), isAdded);
+        }
+    }
+}
+
 TEST_F(Listeners, ADeletedBeamLosesItsReferenceLinesUntilThatIsUndone)
 {
     DrawObj *plain = beam();
@@ -287,6 +317,17 @@ TEST_F(Listeners, TheBarsOfASlabTakeTheNumberThatIsMeantForThem)
     EXPECT_EQ(numbers(), "own|B2|B1|W5|"_qs);
     project.undo();
     EXPECT_EQ(numbers(), "own|B2|B1|own|"_qs);
+    owner->properties()->setString(L"SlabTemperatureBarNumberContent", "5"_qs);
+    EXPECT_EQ(numbers(), "own|B2|B1||"_qs) << "the temperature bars follow their own number";
+}
+
+TEST_F(Listeners, TheBarsOfAMemberThatIsNoSlabKeepTheirOwnerSlabWhenItIsRenumbered)
+{
+    DrawObj *member = addSolid(Wall, {0, 3000});
+    DrawObj *bar = slabBar(member, 0);
+    bar->properties()->setString(L"ReinforcementBarOwnerSlab", "own"_qs);
+    member->properties()->setString(L"CodeNumber", "Q2"_qs);
+    EXPECT_EQ(ownerSlabOf(bar), "own"_qs);
 }
 
 TEST_F(Listeners, ASlabsNumberIsSplitAroundItsFirstDigits)
