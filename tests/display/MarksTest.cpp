@@ -147,6 +147,22 @@ TEST_F(Marks, NameTheDiameterOfALinkedBarWhereItIsAnother)
     EXPECT_THAT(BarTexts::insertPtOfDownDiam(above), IsAt(100, 192));
 }
 
+TEST_F(Marks, ColoursKeepTheirAlphaAndEqualNeighboursLeaveTheDiameterWhite)
+{
+    Bar *above = onlyBarOf(addBarColumn(2));
+    link(bar, above);
+    EXPECT_EQ(BarTexts::colorOfUpDiam(bar), White);
+    EXPECT_EQ(BarTexts::colorOfDownDiam(above), White);
+    EXPECT_EQ(BarTexts::colorOfUpDiam(above), White) << "nothing above";
+
+    // The viewer drops the alpha byte; the texts' helpers are asked for it.
+    EXPECT_EQ(BarTexts::colorOfPostionNo(bar), int(0xFFFF00FF));
+    EXPECT_EQ(BarTexts::colorOfBreakLength(bar), int(0xFF00FF00));
+    EXPECT_EQ(BarTexts::colorOfMainLine(bar), Red);
+    EXPECT_EQ(BarTexts::textMarkColor(), White);
+    EXPECT_EQ(KRSColumnTextCommon::colorOfColumnNumber(column), int(0xFFFFFFFF));
+}
+
 TEST_F(Marks, LengthsStandBelowTheBarWithTheirDetailBesideThem)
 {
     show({2015, 2016});

@@ -1,6 +1,7 @@
 #include "tests/display/DisplayTest.h"
 
 #include "display/Colors.h"
+#include "display/units/BarMarkUnits.h"
 #include "display/units/GeometryUnits.h"
 #include "display/units/KRSColumnDisplayUnit.h"
 #include "display/units/KRSColumnStraightBarDisplayUnit.h"
@@ -109,6 +110,25 @@ TEST_F(Visibility, ConnectionsShowOnlyWhereBothTheirFloorsDo)
         EXPECT_EQ(markedFloors(), c.connections);
         show({2017}, c.shown);
         EXPECT_EQ(markedFloors(), c.positionNumbers);
+    }
+}
+
+TEST_F(Visibility, UnitsAnswerForTheCurrentFloorAlsoWhenItIsNotShown)
+{
+    // The viewer draws no floor that it does not show, so the units are asked directly.
+    const auto options = Option::WhenPlain | Option::WhenHighlighted;
+    const HDWDisplayUnit *units[] = {&addUnit<KRSColumnStraightBarConnectDisplayUnit>(options),
+                                     &addUnit<KRSColumnStraightBarPostionNoDisplayUnit>(),
+                                     &addUnit<KRSColumnStraightBarDowelDisplayUnit>(options)};
+    const std::vector<int> visibleOn[] = {{}, {1, 3}, {2}};
+    show({2001, 2002, 2017}, {1, 3, 4});
+    for (std::size_t u = 0; u < std::size(units); ++u) {
+        std::vector<int> floors;
+        for (std::size_t i = 0; i < columns.size(); ++i) {
+            if (units[u]->isVisible(columns[i], Type::Plan))
+                floors.push_back(int(i) + 1);
+        }
+        EXPECT_EQ(floors, visibleOn[u]) << "unit " << u;
     }
 }
 
