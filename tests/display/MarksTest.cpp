@@ -154,6 +154,7 @@ TEST_F(Marks, ColoursKeepTheirAlphaAndEqualNeighboursLeaveTheDiameterWhite)
     EXPECT_EQ(BarTexts::colorOfUpDiam(bar), White);
     EXPECT_EQ(BarTexts::colorOfDownDiam(above), White);
     EXPECT_EQ(BarTexts::colorOfUpDiam(above), White) << "nothing above";
+    EXPECT_EQ(int(BarTexts::textAlignmentOfUpDiam(bar)), -1) << "no mark to place";
 
     // The viewer drops the alpha byte; the texts' helpers are asked for it.
     EXPECT_EQ(BarTexts::colorOfPostionNo(bar), int(0xFFFF00FF));

@@ -193,10 +193,13 @@ TEST_F(Analyzer, CutsADowelOfItsOwnDiameterUnderABarThatTakesTheUpperOne)
     bar->setLeftJointType(5);
     bar->setRightJointType(11);
     shape(bar, {{-700, 500}, {500, 3600}}, 150);
+    redrawn.clear();
     calculate();
 
+    EXPECT_THAT(redrawn, IsEmpty()) << "the results are saved without a redraw";
     EXPECT_THAT(committed(column),
                 ElementsAre("1 C25 1350 #18 L1=150;L2=1200"_qs, "1 C28 3100 #1 L=3100"_qs));
+    EXPECT_FALSE(group(0).getIsZJSR() || group(1).getIsZJSR());
     EXPECT_THAT(std::tuple(group(0).getSubID(), group(0).getBarType(), group(0).getBarPosType()),
                 FieldsAre(5, 1, 1));
     EXPECT_THAT(std::tuple(group(1).getSubID(), group(1).getBarType(), group(1).getBarPosType()),

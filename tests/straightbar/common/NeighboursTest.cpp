@@ -183,6 +183,38 @@ TEST_F(LinkedBars, OpenEndsAndPilesHaveTheirOwnAnswers)
     }
 }
 
+TEST_F(LinkedBars, ABarIsCutInTheUpperDiameterOnlyWhenItTakesThatAndItIsThicker)
+{
+    const struct
+    {
+        int mode;
+        double upper;
+        double cutIn;
+    } cases[] = {{1, 28, 28}, {1, 22, 25}, {1, 25 + 1e-7, 25}, {2, 28, 25}, {-1, 28, 25}};
+    bar->setCalcDiameter(25);
+    for (const auto &[mode, upper, cutIn] : cases) {
+        bar->setCalcDiamDiffMode(mode);
+        bar->setUpperDiameter(upper);
+        EXPECT_EQ(BarCommon::calcDiameter(bar), cutIn) << mode << " under " << upper;
+    }
+    EXPECT_EQ(BarCommon::calcDiameter(nullptr), 0);
+}
+
+TEST_F(LinkedBars, CalculationDataAreThereWithOneMainLineAndManifoldWithTwo)
+{
+    const auto upright = [](double top) {
+        return znt::makeRef<znt::CLine3d>(znt::CVec3d{0, 0, 0}, znt::CVec3d{0, 0, top});
+    };
+    znt::Curve3dList lines;
+    for (const auto &[has, hasMany] : {std::pair(false, false), {true, false}, {true, true}}) {
+        bar->saveMainLine3d(lines);
+        EXPECT_EQ(BarCommon::isHasCalcData(bar), has) << lines.size();
+        EXPECT_EQ(BarCommon::isHasMultipleCalcData(bar), hasMany) << lines.size();
+        lines.push_back(upright(1000.0 * double(lines.size() + 1)));
+    }
+    EXPECT_FALSE(BarCommon::isHasCalcData(nullptr) || BarCommon::isHasMultipleCalcData(nullptr));
+}
+
 using MarkStates = BuildingTest;
 
 TEST_F(MarkStates, OfAColumnSumUpItsBarsEnds)

@@ -261,6 +261,11 @@ TEST_F(Connect, ReportsProgressByColumnAndThenByPair)
     connect(bars, WithProgress);
     connect(bars);
     EXPECT_EQ(calls.join(" "_qs), "正在计算连通...4 2 4 hide 正在构造连通...2 2 3 hide 2 4"_qs);
+
+    int shown = 0;
+    sinks.progressShown = [&](int, const QString &) { ++shown; };
+    AutoMark::autoMark(50, {bars[0]->ownerEdo(), bars[3]->ownerEdo()});
+    EXPECT_EQ(shown, 0) << "marking shows no progress of its own";
 }
 
 TEST_F(Connect, AutoMarkClosesWhatItCannotLinkAndOneUndoTakesAllBack)

@@ -56,6 +56,20 @@ TEST_F(SectionSync, ErasesAndCreatesBarsThenRenewsPilesAndNumbers)
     EXPECT_FALSE(above->hasDownStraightBar());
 }
 
+TEST_F(SectionSync, ErasingOrCreatingAloneRenewsThePiles)
+{
+    const Section three = barsAt({{-150, -150}, {150, -150}, {150, 150}});
+    Section two = three;
+    two.pointBars.pop_back();
+    for (const auto &[from, to] : {std::pair(three, two), std::pair(two, three)}) {
+        DrawObj *column = addColumn(floor(1), from);
+        Section section = to;
+        section.pointBars[1].pileState = NXBSBEPointBarEO::HighPile;
+        project.setSection(*column->element(), section);
+        EXPECT_TRUE(barOf(column, 2)->isHighPile()) << to.pointBars.size() << " bars";
+    }
+}
+
 TEST_F(SectionSync, UndoAndRedoFollowASectionThatLosesAllItsBars)
 {
     DrawObj *column = addColumn(floor(1), eightBars());
