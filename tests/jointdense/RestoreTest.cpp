@@ -28,25 +28,15 @@ TEST_F(Restore, JoinsTheRangesOfEachEntityAndDeletesTheInsertedHoops)
     EXPECT_EQ(second->getHoopRange(1)->spacing(), 100);
 }
 
-TEST_F(Restore, AlternatingHoopsKeepTheirIntervalsAndTheirFoundationCouple)
+TEST_F(Restore, AlternatingHoopsGetTheExtentsOfTheirZonesAsOtherHoopsDo)
 {
     setFormat("C10/C8@100"_qs);
-    addHoops(FoundationHoop, "F[0 200] 50B"_qs, 10);
-    addHoops(FoundationHoop, "F[0 200] 100J 150L"_qs, 8);
-    addHoops(ShaftHoop, "L[1000 1300] 1200 | J[1300 1700] 1400L 1500 | L[1700 2900] 1800"_qs);
+    addHoops(ShaftHoop, "L[1000 1300] 1200 | J[1300 1700] 1400L 1500 | L[1700 2900] 1800"
+                        " | J[3000 3400] 3200H | J[3400 3600] 3500H 3550"_qs);
     restore();
 
-    EXPECT_THAT(allHoops(), ElementsAre("4/10 F[0 200] 50B"_qs, "4/8 F[0 200] 100J 150L"_qs,
-                                        "6/8 L[1700 2900] 1200 1400 1800"_qs));
-}
-
-TEST_F(Restore, AlternatingHoopsGetTheRangesOfLostZonesFromTheTopDown)
-{
-    setFormat("C10/C8@100"_qs);
-    addHoops(ShaftHoop, "J[1300 1700] 1400L 1500 | J[3000 3400] 3200H"_qs);
-    restore();
-
-    EXPECT_THAT(allHoops(), ElementsAre("6/8 H[0 0] 3200 | L[0 0] 1400"_qs));
+    EXPECT_THAT(allHoops(),
+                ElementsAre("6/8 L[1000 3000] 1200 1400 1800 | H[3000 3500] 3200 3500"_qs));
 }
 
 TEST_F(Restore, DoesNothingWithoutAColumnOrASpecification)
