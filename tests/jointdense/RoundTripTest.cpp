@@ -350,6 +350,44 @@ std::string differenceOf(QStringList a, QStringList b)
            + "\n  gained: " + b.join(", "_qs).toStdString();
 }
 
+TEST_F(RoundTrip, SmallColumnsOfEachFormatComeBackWholeAndDensifyAsTheyDidOnce)
+{
+    using F = Format;
+    const struct
+    {
+        const char *what;
+        Recipe recipe;
+        const char *formula;
+    } cases[] = {
+        {"laps over the border of two zones",
+         {F::OneSpacing, {8, 8}, {100, 100}, 3, 1, false, {{0, 600}, {2800, 3300}}},
+         "50"},
+        {"laps over each other",
+         {F::TwoSpacings, {8, 8}, {100, 200}, 2, 1, false, {{1500, 2000}, {1900, 2400}}},
+         "100"},
+        {"a lap over a whole zone of alternating hoops",
+         {F::Alternating, {10, 8}, {100, 100}, 0, 1, false, {{2950, 3550}}},
+         "100"},
+        {"an alternating foundation on a lap",
+         {F::Alternating, {10, 8}, {150, 150}, 4, 1, true, {{0, 500}}},
+         "50"},
+        {"a foundation whose loose steel loses its place to the dense",
+         {F::TwoSteelsTwoSpacings, {10, 8}, {100, 200}, 12, 1, false, {{0, 600}}},
+         "50"},
+        {"two hoops of the section at the same heights",
+         {F::TwoSteelsTwoSpacings, {12, 8}, {150, 250}, 8, 2, true, {{800, 1400}}},
+         "75"},
+    };
+    for (const auto &[what, recipe, formula] : cases) {
+        setFormula(QString::fromUtf8(formula));
+        const Walk walked = walk(recipe);
+        EXPECT_TRUE(walked.restored == walked.laid)
+            << what << "\n  " << differenceOf(walked.laid, walked.restored);
+        EXPECT_TRUE(walked.twice == walked.once)
+            << what << "\n  " << differenceOf(walked.once, walked.twice);
+    }
+}
+
 TEST_F(RoundTrip, RandomColumnsComeBackWholeAndDensifyAsTheyDidOnce)
 {
     const int first = setting("KRS_ROUND_TRIP_SEED", 1);
