@@ -1,5 +1,9 @@
 #include "tests/jointdense/HoopTest.h"
 
+#include "host/calc/KRSColumnCalcSettingService.h"
+#include "jointdense/KRSCalcJointDenseBarAnalyzer.h"
+#include "jointdense/KRSCleanJointDenseRestorer.h"
+
 #include <random>
 
 // A longer run:  KRS_ROUND_TRIP_SEED=1 KRS_ROUND_TRIP_COLUMNS=5000 bin/jointdense_tests
@@ -40,14 +44,17 @@ struct Recipe
         return format == Format::Alternating || format == Format::TwoSteelsTwoSpacings;
     }
 
+    bool hasTwoSpacings() const
+    {
+        return format == Format::TwoSpacings || format == Format::TwoSteelsTwoSpacings;
+    }
+
     QString specification() const
     {
         const QString steels = hasTwoSteels() ? "C%1/C%2"_qs.arg(diameters[0]).arg(diameters[1])
                                               : "C%1"_qs.arg(diameters[0]);
-        const bool hasTwoSpacings =
-            format == Format::TwoSpacings || format == Format::TwoSteelsTwoSpacings;
-        return hasTwoSpacings ? "%1@%2/%3"_qs.arg(steels).arg(spacings[0]).arg(spacings[1])
-                              : "%1@%2"_qs.arg(steels).arg(spacings[0]);
+        return hasTwoSpacings() ? "%1@%2/%3"_qs.arg(steels).arg(spacings[0]).arg(spacings[1])
+                                : "%1@%2"_qs.arg(steels).arg(spacings[0]);
     }
 };
 
@@ -115,10 +122,7 @@ protected:
         recipe.diameters[0] = pick(8, 10, 12);
         recipe.diameters[1] = recipe.diameters[0] - (recipe.hasTwoSteels() ? pick(2, 4) : 0);
         recipe.spacings[0] = pick(100, 150);
-        recipe.spacings[1] =
-            recipe.format == Format::TwoSpacings || recipe.format == Format::TwoSteelsTwoSpacings
-                ? pick(200, 250)
-                : recipe.spacings[0];
+        recipe.spacings[1] = recipe.hasTwoSpacings() ? pick(200, 250) : recipe.spacings[0];
         recipe.foundationHoops = pick(0, 0, 1, 2, 3, 4, 6, 9);
         recipe.places = pick(1, 2);
         recipe.isThinnerSteelFirst = pick(false, true);
@@ -177,13 +181,15 @@ protected:
         return hoops;
     }
 
+    QStringList state() const { return stateOf(cluster); }
+
     /// The groups in their order with their counts, remarks and section-bar ids, and the ranges
     /// of their entities.
-    QStringList state() const
+    static QStringList stateOf(const NXBBarLineCluster &hoops)
     {
         QStringList lines;
-        for (int i = 0; i < cluster.getCount(); ++i) {
-            const auto *group = dynamic_cast<const KRSColumnBarLineGroup *>(cluster.getGroup(i));
+        for (int i = 0; i < hoops.getCount(); ++i) {
+            const auto *group = dynamic_cast<const KRSColumnBarLineGroup *>(hoops.getGroup(i));
             if (!group || !group->isHoop())
                 continue;
             lines << "%1/%2 %3: %4 %5 (%6)"_qs.arg(group->getBarPosType())
@@ -386,6 +392,28 @@ TEST_F(RoundTrip, SmallColumnsOfEachFormatComeBackWholeAndDensifyAsTheyDidOnce)
         EXPECT_TRUE(walked.twice == walked.once)
             << what << "\n  " << differenceOf(walked.once, walked.twice);
     }
+}
+
+TEST_F(RoundTrip, LeavesAColumnAloneThatIsNotToBeDensifiedOrIsNotThere)
+{
+    const Recipe recipe{Format::Alternating, {10, 8}, {100, 100}, 4, 1, false, {{0, 600}}};
+    project.calcSettings().setDefault(CalcSettingId::JointDenseEnabled, "0"_qs);
+    layOut(recipe);
+    const QStringList laid = state();
+    densify();
+    EXPECT_EQ(state(), laid);
+
+    project.calcSettings().setDefault(CalcSettingId::JointDenseEnabled, "1"_qs);
+    NXBBarLineCluster stray(NoId);
+    stray.setCalcData(cluster.getCalcData());
+    for (int i = 0; i < cluster.getCount(); ++i) {
+        std::unique_ptr<NXBBarLineGroup> group = cluster.getGroup(i)->clone();
+        group->assign(*cluster.getGroup(i), true);
+        stray.addGroup(std::move(group));
+    }
+    KRSCalcJointDenseBarAnalyzer(&project, &stray, nullptr).analyse();
+    KRSCleanJointDenseRestorer(&project, &stray).restore();
+    EXPECT_EQ(stateOf(stray), laid);
 }
 
 TEST_F(RoundTrip, RandomColumnsComeBackWholeAndDensifyAsTheyDidOnce)
