@@ -121,11 +121,7 @@ void Analyzer::takePartner(KRSIntLocationInfo &info, KRSIntLocationInfo partner)
 
 HoopRange *Analyzer::findHoopRange(const Entity *entity, EnColumnHoopPosition position)
 {
-    for (Range *range : rangesOf(*entity)) {
-        if (range->position() == position)
-            return range;
-    }
-    return nullptr;
+    return findRangeOf(*entity, position);
 }
 
 HoopRange *Analyzer::newHoopRange(Entity *entity, EnColumnHoopPosition position, int sbeId) const

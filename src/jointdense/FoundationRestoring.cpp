@@ -15,6 +15,22 @@ void moveLowestHoop(HoopRange &source, HoopRange &target)
         setLowEnd(source, source.getLineItem(0)->height());
 }
 
+/// The host ends a foundation range at its highest hoop, and the hoops of its steel further up are
+/// those of the column.
+bool isWithin(const HoopRange &foundation, const Hoop &hoop)
+{
+    return hoop.height() <= ordered(foundation.getRange()).max;
+}
+
+HoopEntity *findEntityAtPlace(const NXBBarLineGroup &group, const HoopEntity &like)
+{
+    for (HoopEntity *entity : entitiesOf(group)) {
+        if (KRSCalcJointDenseBarSettingAdapter::isSameHoopBarLineEntity(entity, &like))
+            return entity;
+    }
+    return nullptr;
+}
+
 /// The zone that a foundation range lies in. Only the loose zone can have had nothing but
 /// inserted hoops in it.
 Position zoneOf(const HoopRange &range)
@@ -91,60 +107,103 @@ void Restorer::doRestoreLocationBarsSameLevelDiam(Range *range, Entity *entity)
 
 void Restorer::doRestoreLocationBarsDiverseLevelDiam2(Range *range, Entity *entity, Group *partner)
 {
+    // The partner's hoops at this place lie in its loose zone, or in every zone where two
+    // diameters alternate.
     const KRSLocationRangeItem loose = getFirstMatchRangeItem(partner, Position::Loose);
-    if (!loose.range)
+    Entity *source = loose.entity ? loose.entity : findEntityAtPlace(*partner, *entity);
+    if (!source)
         return;
+    Entity *match = m_adapter->findMatchEntity(entity);
     const int total = range->getLineItemCount();
-    const auto isFull = [=] { return range->getLineItemCount() >= total; };
-
-    deleteDenseAddBar(range);
-    if (isFull()
-        || !moveBarItemFromRelatedHoopRange(range, entity, nullptr, Position::LowDense, total)
-        || isFull()) {
+    if (!clearFoundationRange(range, match) || !match)
         return;
-    }
+    refillFoundationRange(range, match, total);
+    if (range->getLineItemCount() >= total)
+        return;
 
     // The rest is of the partner's steel, and so needs a foundation group of its own.
     Group *group = addGroupLike(*partner, BarPosType::FoundationHoop, *m_cluster);
-    addEntityLike(*loose.entity, *group);
-    Range *rest = getFirstMatchRangeItem(group, Position::Loose).range;
-    if (!rest)
-        return;
-    while (!isEmpty(*rest))
-        rest->removeLineItem(rest->getLineItem(0));
-    rest->setRange(range->getRange());
-    rest->setPosition(Position::UpFundation);
-    moveBarItem(rest, loose.range, range->getLineItemCount(), total);
+    Entity *made = addEntityLike(*source, *group);
+    made->removeAllHoopRanges();
+    const Range *donor = donorRangeOf(source);
+    Range *rest = addRange(*made, Position::UpFundation, range->getRange(),
+                           donor ? donor->spacing() : range->spacing());
+    while (range->getLineItemCount() + rest->getLineItemCount() < total) {
+        Range *from = donorRangeOf(source);
+        if (!from)
+            break;
+        moveLowestHoop(*from, *rest);
+    }
+    if (const Hoop *highest = highestHoopOf(*rest))
+        rest->setRange({rest->getRange().min, highest->height()});
 }
 
 void Restorer::doRestoreLocationBarsDiverseLevelDiam(Range *rangeA, Entity *entityA, Range *rangeB,
                                                      Entity *entityB, int sbeId)
 {
-    if (m_adapter->isSeparaeOneByOne(sbeId))
-        return;
     const auto held = [=] { return rangeA->getLineItemCount() + rangeB->getLineItemCount(); };
     const int total = held();
-    deleteDenseAddBar(rangeA);
-    deleteDenseAddBar(rangeB);
+    Entity *matchA = m_adapter->findMatchEntity(entityA);
+    Entity *matchB = m_adapter->findMatchEntity(entityB);
+    const bool isChangedA = clearFoundationRange(rangeA, matchA);
+    const bool isChangedB = clearFoundationRange(rangeB, matchB);
+    if (!isChangedA && !isChangedB)
+        return;
+    refillFoundationRange(rangeA, matchA, total - rangeB->getLineItemCount());
+    refillFoundationRange(rangeB, matchB, total - rangeA->getLineItemCount());
+    if (held() >= total || m_adapter->isSeparaeOneByOne(sbeId))
+        return;
 
+    // What the two ranges do not cover is made up for zone by zone.
     KRSLocationRangeItem low{rangeA, entityA};
     KRSLocationRangeItem loose{rangeB, entityB};
     if (zoneOf(*low.range) != Position::LowDense)
         std::swap(low, loose);
     if (zoneOf(*low.range) != Position::LowDense || zoneOf(*loose.range) != Position::Loose)
         return;
-
-    // From the bottom up; both dense zones are of one steel.
     const auto fill = [&](const auto &target, const auto &other, Position zone) {
         return moveBarItemFromRelatedHoopRange(target.range, target.entity, other.range, zone,
                                                total);
     };
-    if (!fill(low, loose, Position::LowDense))
-        return;
-    if (held() < total && !fill(loose, low, Position::Loose))
+    if (!fill(loose, low, Position::Loose))
         return;
     if (held() < total)
         fill(low, loose, Position::HighDense);
+}
+
+/// Takes out the inserted hoops, and gives the hoops of the column above the range back to the
+/// match. Whether it changed the range.
+bool Restorer::clearFoundationRange(Range *range, Entity *match) const
+{
+    const int before = range->getLineItemCount();
+    deleteDenseAddBar(range);
+    bool isChanged = range->getLineItemCount() < before;
+    for (const Hoop *hoop : hoopsOf(*range)) {
+        if (!match || isWithin(*range, *hoop) || !isLayoutZone(hoop->position()))
+            continue;
+        Range *home = findRangeOf(*match, hoop->position());
+        if (!home) {
+            home =
+                addRange(*match, hoop->position(),
+                         ordered(m_adapter->getHoopCalcRange(hoop->position())), range->spacing());
+            match->sortHoopRange();
+        }
+        home->addLineItem(range->removeLineItemOnlyIndex(hoop));
+        isChanged = true;
+    }
+    return isChanged;
+}
+
+/// From the bottom of the match, as far as the range reaches and until it holds `most` hoops.
+void Restorer::refillFoundationRange(Range *range, Entity *match, int most)
+{
+    while (range->getLineItemCount() < most) {
+        Range *donor = donorRangeOf(match);
+        const Hoop *lowest = donor ? lowestHoopOf(*donor) : nullptr;
+        if (!lowest || !isWithin(*range, *lowest))
+            return;
+        moveLowestHoop(*donor, *range);
+    }
 }
 
 void Restorer::deleteDenseAddBar(Range *range)

@@ -67,6 +67,20 @@ Hoop *lowestHoopOf(const KRSEdoHoopRange &range)
     return dynamic_cast<Hoop *>(range.getLineItem(0));
 }
 
+Hoop *highestHoopOf(const KRSEdoHoopRange &range)
+{
+    return dynamic_cast<Hoop *>(range.getLineItem(range.getLineItemCount() - 1));
+}
+
+HoopRange *findRangeOf(const HoopEntity &entity, Position position)
+{
+    for (HoopRange *range : rangesOf(entity)) {
+        if (range->position() == position)
+            return range;
+    }
+    return nullptr;
+}
+
 QStringList sectionBarIdsOf(const KRSColumnBarLineGroup &group)
 {
     return group.SBEBarIds().split(QLatin1Char(';'), Qt::SkipEmptyParts);

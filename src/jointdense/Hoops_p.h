@@ -32,6 +32,9 @@ std::vector<HoopRange *> rangesOf(const HoopEntity &entity);
 std::vector<Hoop *> hoopsOf(const KRSEdoHoopRange &range);
 /// Null when the range is empty.
 Hoop *lowestHoopOf(const KRSEdoHoopRange &range);
+Hoop *highestHoopOf(const KRSEdoHoopRange &range);
+/// The first range of that position, or null.
+HoopRange *findRangeOf(const HoopEntity &entity, Position position);
 
 QStringList sectionBarIdsOf(const KRSColumnBarLineGroup &group);
 /// The entities of all hoop groups. One that its group has no id for takes 0.

@@ -38,8 +38,6 @@ void Restorer::clearJointDenseRange()
 void Restorer::doClearJointDenseRange(Entity *entity, int sbeId)
 {
     mergeHoopRange(entity);
-    // From the top down: a zone that has lost its range gets a new one at its highest hoop, and
-    // where the new ranges keep no interval of their own, that order is the one that stays.
     const std::vector<Range *> ranges = rangesOf(*entity);
     for (auto range = ranges.rbegin(); range != ranges.rend(); ++range) {
         if ((*range)->position() != Position::JointDense)
@@ -52,10 +50,10 @@ void Restorer::doClearJointDenseRange(Entity *entity, int sbeId)
         entity->removeHoopRange(*range); // with the inserted hoops
     }
 
-    if (!m_adapter->isSeparaeOneByOne(sbeId)) {
-        for (const auto &[zone, range] : m_slots)
-            updateRange(range, zone);
-    }
+    // Alternating hoops too: the extents that they had, or none for a zone that lost its range,
+    // would let a later densification take hoops into the wrong range.
+    for (const auto &[zone, range] : m_slots)
+        updateRange(range, zone);
     entity->sortHoopRange();
     m_slots.clear();
 }

@@ -67,7 +67,8 @@ protected:
     /// A couple of ranges.
     void doRestoreLocationBarsDiverseLevelDiam(Range *rangeA, Entity *entityA, Range *rangeB,
                                                Entity *entityB, int sbeId);
-    /// One range, in a column whose loose hoops are those of the partner, of another steel.
+    /// One range, in a column that has hoops of another steel too: the partner's shaft. What the
+    /// range lacks is the partner's, whose own foundation group the densification has removed.
     void doRestoreLocationBarsDiverseLevelDiam2(Range *range, Entity *entity, Group *partner);
     void doRestoreLocationBarsSameLevelDiam(Range *range, Entity *entity);
     Group *findMatchGroupButDiffLevelDiam(const Group *group, int posType) const;
@@ -79,6 +80,8 @@ private:
     static KRSLocationRangeItem getFirstMatchRangeItem(const Group *group,
                                                        EnColumnHoopPosition position);
     static void moveBarItem(Range *target, Range *source, int other, int total);
+    bool clearFoundationRange(Range *range, Entity *match) const;
+    static void refillFoundationRange(Range *range, Entity *match, int most);
     bool moveBarItemFromRelatedHoopRange(Range *target, const Entity *entity, const Range *partner,
                                          EnColumnHoopPosition position, int total);
 

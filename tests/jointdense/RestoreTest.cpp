@@ -28,25 +28,15 @@ TEST_F(Restore, JoinsTheRangesOfEachEntityAndDeletesTheInsertedHoops)
     EXPECT_EQ(second->getHoopRange(1)->spacing(), 100);
 }
 
-TEST_F(Restore, AlternatingHoopsKeepTheirIntervalsAndTheirFoundationCouple)
+TEST_F(Restore, AlternatingHoopsGetTheExtentsOfTheirZonesAsOtherHoopsDo)
 {
     setFormat("C10/C8@100"_qs);
-    addHoops(FoundationHoop, "F[0 200] 50B"_qs, 10);
-    addHoops(FoundationHoop, "F[0 200] 100J 150L"_qs, 8);
-    addHoops(ShaftHoop, "L[1000 1300] 1200 | J[1300 1700] 1400L 1500 | L[1700 2900] 1800"_qs);
+    addHoops(ShaftHoop, "L[1000 1300] 1200 | J[1300 1700] 1400L 1500 | L[1700 2900] 1800"
+                        " | J[3000 3400] 3200H | J[3400 3600] 3500H 3550"_qs);
     restore();
 
-    EXPECT_THAT(allHoops(), ElementsAre("4/10 F[0 200] 50B"_qs, "4/8 F[0 200] 100J 150L"_qs,
-                                        "6/8 L[1700 2900] 1200 1400 1800"_qs));
-}
-
-TEST_F(Restore, AlternatingHoopsGetTheRangesOfLostZonesFromTheTopDown)
-{
-    setFormat("C10/C8@100"_qs);
-    addHoops(ShaftHoop, "J[1300 1700] 1400L 1500 | J[3000 3400] 3200H"_qs);
-    restore();
-
-    EXPECT_THAT(allHoops(), ElementsAre("6/8 H[0 0] 3200 | L[0 0] 1400"_qs));
+    EXPECT_THAT(allHoops(),
+                ElementsAre("6/8 L[1000 3000] 1200 1400 1800 | H[3000 3500] 3200 3500"_qs));
 }
 
 TEST_F(Restore, DoesNothingWithoutAColumnOrASpecification)
@@ -92,7 +82,89 @@ TEST_F(Restore, PutsWhatTheDenseSteelLacksIntoANewFoundationGroupOfTheLooseSteel
 
     EXPECT_THAT(allHoops(),
                 ElementsAre("4/10 F[0 900] 800B 900B"_qs, "6/10 B[0 1000] | H[3000 3500] 3000"_qs,
-                            "6/8 L[1600 3000] 1600"_qs, "4/8 F[0 900] 1200L 1400L"_qs));
+                            "6/8 L[1600 3000] 1600"_qs, "4/8 F[0 1400] 1200L 1400L"_qs));
+}
+
+TEST_F(Restore, AFoundationOfTwoSteelsGivesTheShaftItsHoopsAndTheLooseSteelBackItsOwn)
+{
+    setFormat("C10/C8@100/200"_qs);
+    const struct
+    {
+        const char *dense;
+        const char *loose;
+        const char *denseShaft;
+        const char *looseShaft;
+        QStringList after;
+    } cases[] = {
+        // The lowest hoop of the shaft has taken the place of the loose foundation, whose group
+        // is gone.
+        {"F[0 150] 50B 150B 250B",
+         nullptr,
+         "B[0 1000] 350",
+         "L[1000 3000] 1200 1400",
+         {"4/10 F[0 150] 50B 150B"_qs, "6/10 B[0 1000] 250 350"_qs, "6/8 L[1400 3000] 1400"_qs,
+          "4/8 F[0 1200] 1200L"_qs}},
+        // An inserted hoop has.
+        {"F[0 150] 50B 100J 150B",
+         nullptr,
+         "B[0 1000] 250 350",
+         "L[1000 3000] 1200 1400",
+         {"4/10 F[0 150] 50B 150B"_qs, "6/10 B[0 1000] 250 350"_qs, "6/8 L[1400 3000] 1400"_qs,
+          "4/8 F[0 1200] 1200L"_qs}},
+        // The loose foundation has kept one of its two.
+        {"F[0 150] 50B 150B 250B",
+         "F[1000 1400] 1200L",
+         "B[0 1000] 350",
+         "L[1000 3000] 1400 1600",
+         {"4/10 F[0 150] 50B 150B"_qs, "4/8 F[1000 1400] 1200L 1400L"_qs,
+          "6/10 B[0 1000] 250 350"_qs, "6/8 L[1600 3000] 1600"_qs}},
+    };
+    for (const auto &[dense, loose, denseShaft, looseShaft, after] : cases) {
+        clear();
+        addHoops(FoundationHoop, QString::fromUtf8(dense), 10);
+        if (loose)
+            addHoops(FoundationHoop, QString::fromUtf8(loose), 8);
+        addHoops(ShaftHoop, QString::fromUtf8(denseShaft), 10);
+        addHoops(ShaftHoop, QString::fromUtf8(looseShaft), 8);
+        restore();
+        EXPECT_EQ(allHoops(), after) << dense;
+    }
+}
+
+TEST_F(Restore, AlternatingFoundationsLoseTheirInsertedHoopsAndTakeTheirOwnBack)
+{
+    setFormat("C10/C8@100"_qs);
+    const struct
+    {
+        const char *thick;
+        const char *thin;
+        const char *thickShaft;
+        const char *thinShaft;
+        QStringList after;
+    } cases[] = {
+        {"F[0 250] 50B",
+         "F[0 150] 100J 150B",
+         "B[0 1000] 250 450",
+         "B[0 1000] 350 550",
+         {"4/10 F[0 250] 50B 250B"_qs, "4/8 F[0 150] 150B"_qs, "6/10 B[450 1000] 450"_qs,
+          "6/8 B[0 1000] 350 550"_qs}},
+        // Shared out anew by the densification, without inserted hoops.
+        {"F[0 250] 50B",
+         "F[0 150] 150B 350B",
+         "B[0 1000] 250 450",
+         "B[0 1000] 550",
+         {"4/10 F[0 250] 50B 250B"_qs, "4/8 F[0 150] 150B"_qs, "6/10 B[450 1000] 450"_qs,
+          "6/8 B[0 1000] 350 550"_qs}},
+    };
+    for (const auto &[thick, thin, thickShaft, thinShaft, after] : cases) {
+        clear();
+        addHoops(FoundationHoop, QString::fromUtf8(thick), 10);
+        addHoops(FoundationHoop, QString::fromUtf8(thin), 8);
+        addHoops(ShaftHoop, QString::fromUtf8(thickShaft), 10);
+        addHoops(ShaftHoop, QString::fromUtf8(thinShaft), 8);
+        restore();
+        EXPECT_EQ(allHoops(), after) << thin;
+    }
 }
 
 TEST_F(Restore, RefillsACoupleZoneByZoneAndDropsALooseGroupOnlyWhenAllOfItIsEmpty)

@@ -1,0 +1,445 @@
+#include "tests/jointdense/HoopTest.h"
+
+#include "host/calc/KRSColumnCalcSettingService.h"
+#include "jointdense/KRSCalcJointDenseBarAnalyzer.h"
+#include "jointdense/KRSCleanJointDenseRestorer.h"
+
+#include <random>
+
+// A longer run:  KRS_ROUND_TRIP_SEED=1 KRS_ROUND_TRIP_COLUMNS=5000 bin/jointdense_tests
+// The columns take the seeds from the given one on.
+
+using namespace testing;
+using namespace BarPosType;
+
+namespace {
+
+int setting(const char *name, int fallback)
+{
+    return qEnvironmentVariableIsSet(name) ? qEnvironmentVariableIntValue(name) : fallback;
+}
+
+enum class Format { OneSpacing, TwoSpacings, Alternating, TwoSteelsTwoSpacings };
+
+/// The hoops of a column as the host lays them out. Each zone is filled evenly from 50 above the
+/// floor to 50 below the top, and a hoop on the border of two zones belongs to the denser or the
+/// upper one. Of two steels at two spacings the first is dense and the second loose; at one
+/// spacing they alternate. The foundation holds the lowest hoops of each steel, but never the last
+/// one of the steel's lowest zone, and ends at its highest hoop.
+struct Recipe
+{
+    Format format = Format::OneSpacing;
+    /// Of two steels the second is the thinner.
+    double diameters[2] = {8, 8};
+    /// Dense and loose.
+    int spacings[2] = {100, 100};
+    int foundationHoops = 0;
+    /// Hoops of the section, each of its own size, with their hoops at the same heights.
+    int places = 1;
+    bool isThinnerSteelFirst = false;
+    std::vector<znt::CIntervald> laps;
+
+    bool hasTwoSteels() const
+    {
+        return format == Format::Alternating || format == Format::TwoSteelsTwoSpacings;
+    }
+
+    bool hasTwoSpacings() const
+    {
+        return format == Format::TwoSpacings || format == Format::TwoSteelsTwoSpacings;
+    }
+
+    QString specification() const
+    {
+        const QString steels = hasTwoSteels() ? "C%1/C%2"_qs.arg(diameters[0]).arg(diameters[1])
+                                              : "C%1"_qs.arg(diameters[0]);
+        return hasTwoSpacings() ? "%1@%2/%3"_qs.arg(steels).arg(spacings[0]).arg(spacings[1])
+                                : "%1@%2"_qs.arg(steels).arg(spacings[0]);
+    }
+};
+
+struct LaidHoop
+{
+    double height;
+    Position zone;
+    int steel;
+};
+
+class RoundTrip : public HoopTest
+{
+protected:
+    /// The column's hoops when laid out, once densified, restored, and densified again.
+    struct Walk
+    {
+        QStringList laid;
+        QStringList once;
+        QStringList restored;
+        QStringList twice;
+    };
+
+    Walk walk(const Recipe &recipe)
+    {
+        layOut(recipe);
+        Walk walked;
+        walked.laid = hoopsByGroup();
+        densify();
+        walked.once = state();
+        restore();
+        walked.restored = hoopsByGroup();
+        densify();
+        walked.twice = state();
+        return walked;
+    }
+
+    /// Sets the zones and the joint-dense spacing too.
+    Recipe randomRecipe(std::mt19937 &random)
+    {
+        const auto pick = [&random](auto... values) {
+            using Value = std::common_type_t<decltype(values)...>;
+            const Value all[] = {Value(values)...};
+            return all[std::uniform_int_distribution<std::size_t>(0,
+                                                                  sizeof...(values) - 1)(random)];
+        };
+        const auto between = [&random](double low, double high) {
+            return std::round(std::uniform_real_distribution<double>(low, high)(random));
+        };
+
+        layout.bottom = pick(0, 3000);
+        layout.top = layout.bottom + between(2600, 4500);
+        layout.beamHeight = between(300, 800);
+        layout.upDenseLength = between(300, 900);
+        layout.downDenseLength = between(150, 1200);
+        const double beamBottom = layout.top - layout.beamHeight;
+        layout.lowDense = {layout.bottom, layout.bottom + layout.downDenseLength};
+        layout.highDense = {beamBottom - layout.upDenseLength, beamBottom};
+        layout.loose = {layout.lowDense.max, layout.highDense.min};
+        layout.node = {beamBottom, layout.top};
+        setFormula(QString::number(pick(50, 75, 100)));
+
+        Recipe recipe;
+        recipe.format = pick(Format::OneSpacing, Format::TwoSpacings, Format::Alternating,
+                             Format::TwoSteelsTwoSpacings);
+        recipe.diameters[0] = pick(8, 10, 12);
+        recipe.diameters[1] = recipe.diameters[0] - (recipe.hasTwoSteels() ? pick(2, 4) : 0);
+        recipe.spacings[0] = pick(100, 150);
+        recipe.spacings[1] = recipe.hasTwoSpacings() ? pick(200, 250) : recipe.spacings[0];
+        recipe.foundationHoops = pick(0, 0, 1, 2, 3, 4, 6, 9);
+        recipe.places = pick(1, 2);
+        recipe.isThinnerSteelFirst = pick(false, true);
+
+        // Laps from the floor, or about a border of the zones, where they may meet each other.
+        const double borders[] = {layout.bottom, layout.lowDense.max, layout.highDense.min,
+                                  layout.node.min, layout.top};
+        for (int i = pick(1, 2, 3); i > 0; --i) {
+            const double length = between(250, 900);
+            const double low =
+                pick(true, false) ? layout.bottom
+                                  : pick(borders[0], borders[1], borders[2], borders[3], borders[4])
+                                        + between(-length, 200);
+            recipe.laps.push_back({low, low + length});
+        }
+        return recipe;
+    }
+
+    void layOut(const Recipe &recipe)
+    {
+        clear();
+        setFormat(recipe.specification());
+        for (const znt::CIntervald &lap : recipe.laps)
+            addLap(lap.min, lap.max);
+
+        const std::vector<LaidHoop> hoops = hoopsOf(recipe);
+        const std::vector<bool> isFoundation = foundationOf(recipe, hoops);
+        for (int place = 0; place < recipe.places; ++place) {
+            for (const int posType : {ShaftHoop, NodeHoop, FoundationHoop}) {
+                for (const int steel : {0, 1}) {
+                    if (recipe.hasTwoSteels() || steel == 0) {
+                        addGroupOf(recipe, place, posType,
+                                   recipe.isThinnerSteelFirst && recipe.hasTwoSteels() ? 1 - steel
+                                                                                       : steel,
+                                   hoops, isFoundation);
+                    }
+                }
+            }
+        }
+    }
+
+    /// Every hoop with the group, the place and the zone that hold it, in text order.
+    QStringList hoopsByGroup() const
+    {
+        QStringList hoops;
+        forEachHoop([&hoops](const NXBBarLineGroup &group, const KRSColumnEdoHoopRange &range,
+                             const KRSColumnHoopBarLineItem &hoop) {
+            hoops << "%1/%2 x%3 %4 %5%6"_qs.arg(group.getBarPosType())
+                         .arg(group.getRealDiameter())
+                         .arg(hoop.getRefPoint().x)
+                         .arg(letterOf(range.position()))
+                         .arg(hoop.height(), 0, 'g', 12)
+                         .arg(letterOf(hoop.position()));
+        });
+        hoops.sort();
+        return hoops;
+    }
+
+    QStringList state() const { return stateOf(cluster); }
+
+    /// The groups in their order with their counts, remarks and section-bar ids, and the ranges
+    /// of their entities.
+    static QStringList stateOf(const NXBBarLineCluster &hoops)
+    {
+        QStringList lines;
+        for (int i = 0; i < hoops.getCount(); ++i) {
+            const auto *group = dynamic_cast<const KRSColumnBarLineGroup *>(hoops.getGroup(i));
+            if (!group || !group->isHoop())
+                continue;
+            lines << "%1/%2 %3: %4 %5 (%6)"_qs.arg(group->getBarPosType())
+                         .arg(group->getRealDiameter())
+                         .arg(group->SBEBarIds())
+                         .arg(group->getBarsCount())
+                         .arg(group->getCountExpr(), group->getRemark());
+            for (int j = 0; j < group->getCount(); ++j)
+                lines << "  "_qs + textOf(group->getEntity(j));
+        }
+        return lines;
+    }
+
+private:
+    std::vector<LaidHoop> hoopsOf(const Recipe &recipe) const
+    {
+        constexpr double EndClearance = 50; // mm
+        const std::pair<Position, znt::CIntervald> zones[] = {
+            {Position::LowDense, layout.lowDense},
+            {Position::Loose, layout.loose},
+            {Position::HighDense, layout.highDense},
+            {Position::Node, layout.node}};
+        std::vector<LaidHoop> hoops;
+        for (const auto &[zone, extent] : zones) {
+            const double spacing = recipe.spacings[zone == Position::Loose];
+            const double from = std::max(extent.min, layout.bottom + EndClearance);
+            const double to = std::min(extent.max, layout.top - EndClearance);
+            if (!(to > from))
+                continue;
+            const int gaps = int(std::ceil((to - from) / spacing));
+            const bool hasLast =
+                zone == Position::LowDense || zone == Position::Node || to < extent.max;
+            for (int i = zone == Position::Loose; i < (hasLast ? gaps + 1 : gaps); ++i) {
+                int steel = 0;
+                if (recipe.format == Format::Alternating)
+                    steel = int(hoops.size() % 2);
+                else if (recipe.format == Format::TwoSteelsTwoSpacings)
+                    steel = zone == Position::Loose;
+                hoops.push_back({i == gaps ? to : from + (to - from) * i / gaps, zone, steel});
+            }
+        }
+        return hoops;
+    }
+
+    static std::vector<bool> foundationOf(const Recipe &recipe, const std::vector<LaidHoop> &hoops)
+    {
+        std::vector<bool> isFoundation(hoops.size(), false);
+        bool isStopped[2] = {false, false};
+        int taken = 0;
+        for (std::size_t i = 0; i < hoops.size() && taken < recipe.foundationHoops; ++i) {
+            const LaidHoop &hoop = hoops[i];
+            const bool isLastOfZone =
+                std::none_of(hoops.begin() + std::ptrdiff_t(i) + 1, hoops.end(), [&](auto &other) {
+                    return other.steel == hoop.steel && other.zone == hoop.zone;
+                });
+            isStopped[hoop.steel] = isStopped[hoop.steel] || isLastOfZone;
+            if (!isStopped[hoop.steel]) {
+                isFoundation[i] = true;
+                ++taken;
+            }
+        }
+        return isFoundation;
+    }
+
+    void addGroupOf(const Recipe &recipe, int place, int posType, int steel,
+                    const std::vector<LaidHoop> &hoops, const std::vector<bool> &isFoundation)
+    {
+        const double x = 1000 * place;
+        const double b = 400 - 200 * place;
+        const KRSHoopBarLineItem::Path path = std::make_shared<std::vector<znt::CVec2d>>(
+            std::vector<znt::CVec2d>{{x, 0}, {x + b, 0}, {x + b, 300}, {x, 300}, {x, 0}});
+
+        std::vector<std::unique_ptr<KRSColumnEdoHoopRange>> ranges;
+        auto foundation = std::make_unique<KRSColumnEdoHoopRange>();
+        foundation->setPosition(Position::UpFundation);
+        for (const Position zone :
+             {Position::LowDense, Position::Loose, Position::HighDense, Position::Node}) {
+            auto range = std::make_unique<KRSColumnEdoHoopRange>(extentOf(zone));
+            range->setPosition(zone);
+            range->setSpacing(recipe.spacings[zone == Position::Loose]);
+            bool isSplit = false;
+            for (std::size_t i = 0; i < hoops.size(); ++i) {
+                if (hoops[i].steel != steel || hoops[i].zone != zone)
+                    continue;
+                auto hoop = std::make_unique<KRSColumnHoopBarLineItem>(path, hoops[i].height, zone);
+                if (isFoundation[i]) {
+                    foundation->setRange({range->getRange().min, hoops[i].height});
+                    foundation->setSpacing(range->spacing());
+                    foundation->addLineItem(std::move(hoop));
+                    isSplit = true;
+                    continue;
+                }
+                // What the foundation leaves of a zone begins at its lowest hoop.
+                if (isSplit && isEmpty(*range))
+                    range->setRange({hoops[i].height, range->getRange().max});
+                range->addLineItem(std::move(hoop));
+            }
+            if (!isEmpty(*range) && (zone == Position::Node) == (posType == NodeHoop))
+                ranges.push_back(std::move(range));
+        }
+        if (posType == FoundationHoop)
+            ranges.clear();
+        if (posType == FoundationHoop && !isEmpty(*foundation))
+            ranges.push_back(std::move(foundation));
+        if (ranges.empty())
+            return;
+
+        NXBBarLineGroup *group =
+            addGroup(posType, recipe.diameters[steel], QString::number(20 + place));
+        group->setBarPicParam("B=%1;H=300"_qs.arg(b));
+        auto entity = std::make_unique<Entity>(group);
+        entity->setBSideLength(b);
+        entity->setHSideLength(300);
+        for (auto &range : ranges)
+            entity->addHoopRange(std::move(range));
+        group->addEntity(std::move(entity));
+    }
+
+    znt::CIntervald extentOf(Position zone) const
+    {
+        switch (zone) {
+        case Position::LowDense:
+            return layout.lowDense;
+        case Position::Loose:
+            return layout.loose;
+        case Position::HighDense:
+            return layout.highDense;
+        default:
+            return layout.node;
+        }
+    }
+
+    template<typename Visit>
+    void forEachHoop(Visit visit) const
+    {
+        for (int i = 0; i < cluster.getCount(); ++i) {
+            const NXBBarLineGroup &group = *cluster.getGroup(i);
+            for (int j = 0; group.isHoop() && j < group.getCount(); ++j) {
+                const auto &entity = dynamic_cast<const Entity &>(*group.getEntity(j));
+                for (int k = 0; k < entity.getHoopRangeCount(); ++k) {
+                    const auto &range =
+                        dynamic_cast<const KRSColumnEdoHoopRange &>(*entity.getHoopRange(k));
+                    for (int l = 0; l < range.getLineItemCount(); ++l)
+                        visit(
+                            group, range,
+                            dynamic_cast<const KRSColumnHoopBarLineItem &>(*range.getLineItem(l)));
+                }
+            }
+        }
+    }
+
+    static bool isEmpty(const KRSEdoHoopRange &range) { return range.getLineItemCount() == 0; }
+    static QChar letterOf(Position position) { return "UNHLJBFI"_qs[int(position)]; }
+};
+
+/// What the first list has that the second lacks, and the other way round.
+std::string differenceOf(QStringList a, QStringList b)
+{
+    for (const QString &line : QStringList(b)) {
+        if (a.removeOne(line))
+            b.removeOne(line);
+    }
+    return "lost: " + a.join(", "_qs).toStdString()
+           + "\n  gained: " + b.join(", "_qs).toStdString();
+}
+
+TEST_F(RoundTrip, SmallColumnsOfEachFormatComeBackWholeAndDensifyAsTheyDidOnce)
+{
+    using F = Format;
+    const struct
+    {
+        const char *what;
+        Recipe recipe;
+        const char *formula;
+    } cases[] = {
+        {"laps over the border of two zones",
+         {F::OneSpacing, {8, 8}, {100, 100}, 3, 1, false, {{0, 600}, {2800, 3300}}},
+         "50"},
+        {"laps over each other",
+         {F::TwoSpacings, {8, 8}, {100, 200}, 2, 1, false, {{1500, 2000}, {1900, 2400}}},
+         "100"},
+        {"a lap over a whole zone of alternating hoops",
+         {F::Alternating, {10, 8}, {100, 100}, 0, 1, false, {{2950, 3550}}},
+         "100"},
+        {"an alternating foundation on a lap",
+         {F::Alternating, {10, 8}, {150, 150}, 4, 1, true, {{0, 500}}},
+         "50"},
+        {"a foundation whose loose steel loses its place to the dense",
+         {F::TwoSteelsTwoSpacings, {10, 8}, {100, 200}, 12, 1, false, {{0, 600}}},
+         "50"},
+        {"two hoops of the section at the same heights",
+         {F::TwoSteelsTwoSpacings, {12, 8}, {150, 250}, 8, 2, true, {{800, 1400}}},
+         "75"},
+    };
+    for (const auto &[what, recipe, formula] : cases) {
+        setFormula(QString::fromUtf8(formula));
+        const Walk walked = walk(recipe);
+        EXPECT_TRUE(walked.restored == walked.laid)
+            << what << "\n  " << differenceOf(walked.laid, walked.restored);
+        EXPECT_TRUE(walked.twice == walked.once)
+            << what << "\n  " << differenceOf(walked.once, walked.twice);
+    }
+}
+
+TEST_F(RoundTrip, LeavesAColumnAloneThatIsNotToBeDensifiedOrIsNotThere)
+{
+    const Recipe recipe{Format::Alternating, {10, 8}, {100, 100}, 4, 1, false, {{0, 600}}};
+    project.calcSettings().setDefault(CalcSettingId::JointDenseEnabled, "0"_qs);
+    layOut(recipe);
+    const QStringList laid = state();
+    densify();
+    EXPECT_EQ(state(), laid);
+
+    project.calcSettings().setDefault(CalcSettingId::JointDenseEnabled, "1"_qs);
+    NXBBarLineCluster stray(NoId);
+    stray.setCalcData(cluster.getCalcData());
+    for (int i = 0; i < cluster.getCount(); ++i) {
+        std::unique_ptr<NXBBarLineGroup> group = cluster.getGroup(i)->clone();
+        group->assign(*cluster.getGroup(i), true);
+        stray.addGroup(std::move(group));
+    }
+    KRSCalcJointDenseBarAnalyzer(&project, &stray, nullptr).analyse();
+    KRSCleanJointDenseRestorer(&project, &stray).restore();
+    EXPECT_EQ(stateOf(stray), laid);
+}
+
+TEST_F(RoundTrip, RandomColumnsComeBackWholeAndDensifyAsTheyDidOnce)
+{
+    const int first = setting("KRS_ROUND_TRIP_SEED", 1);
+    const int count = setting("KRS_ROUND_TRIP_COLUMNS", 300);
+    int notRestored = 0;
+    int densifiedOtherwise = 0;
+    for (int seed = first; seed < first + count; ++seed) {
+        std::mt19937 random{std::uint32_t(seed)};
+        const Recipe recipe = randomRecipe(random);
+        const Walk walked = walk(recipe);
+        const std::string name = "seed " + std::to_string(seed) + ", "
+                                 + recipe.specification().toStdString() + ", "
+                                 + std::to_string(recipe.foundationHoops) + " in the foundation";
+
+        notRestored += walked.restored != walked.laid;
+        densifiedOtherwise += walked.twice != walked.once;
+        EXPECT_TRUE(walked.restored == walked.laid)
+            << name << " did not come back\n  " << differenceOf(walked.laid, walked.restored);
+        EXPECT_TRUE(walked.twice == walked.once)
+            << name << " densified otherwise\n  " << differenceOf(walked.once, walked.twice);
+    }
+    EXPECT_EQ(notRestored + densifiedOtherwise, 0)
+        << "Of " << count << " columns, " << notRestored << " did not come back and "
+        << densifiedOtherwise << " densified otherwise.";
+}
+
+} // namespace
