@@ -7,6 +7,8 @@
 #include "tests/support/ProjectState.h"
 #include "tests/system/RandomEditor.h"
 
+#include <numeric>
+
 // A longer run:  KRS_RANDOM_SEED=1 KRS_RANDOM_RUNS=100 KRS_RANDOM_STEPS=1000 bin/system_tests
 // The runs take the seeds from the given one on.
 
@@ -34,6 +36,7 @@ protected:
         const QSet<Bar *> living = expectOneBarPerRecord();
         expectOneBarPerPointBar(living.size());
         expectMutualLinks(living);
+        expectNumbersFromZero();
 
         const QSet<Bar *> selected = store().selSet()->selectedBars();
         EXPECT_TRUE(living.contains(selected));
@@ -91,6 +94,28 @@ private:
             EXPECT_TRUE(above ? above->downStraightBarId() == bar->id() : !bar->hasUpStraightBar());
             EXPECT_TRUE(below ? below->upStraightBarId() == bar->id() : !bar->hasDownStraightBar());
         }
+    }
+
+    /// A column of n bars numbers them 0 to n - 1, each number once.
+    void expectNumbersFromZero()
+    {
+        for (const DrawObj *column : columns()) {
+            std::vector<int> numbers = each(column, &Bar::postionNo);
+            std::sort(numbers.begin(), numbers.end());
+            std::vector<int> wanted(numbers.size());
+            std::iota(wanted.begin(), wanted.end(), 0);
+            EXPECT_EQ(numbers, wanted) << "column " << column->id();
+        }
+    }
+
+    std::vector<DrawObj *> columns()
+    {
+        std::vector<DrawObj *> all = project.model()->drawObjTable()->all();
+        all.erase(
+            std::remove_if(all.begin(), all.end(),
+                           [](const DrawObj *object) { return !isColumnElementType(object); }),
+            all.end());
+        return all;
     }
 
     std::vector<qint64> m_formerIds;
