@@ -86,6 +86,29 @@ TEST_F(Upkeep, FollowsAFootingFromItsAdditionToItsDeletion)
     expectEdit([&] { project.remove(*footing); }, "A0 A0 | A0 A0");
 }
 
+TEST_F(Upkeep, FollowsAPileCapUnderAFootingFromItsAdditionToItsDeletion)
+{
+    addSolid(Footing, {-500, 0});
+    DrawObj *cap = nullptr;
+    expectEdit([&] { cap = addSolid(Footing, {-1300, -500}); }, "A0 A1300 | A0 A0");
+    expectEdit([&] { cap->properties()->setDouble(L"BottomElev", -1600); }, "A0 A1600 | A0 A0");
+    expectEdit([&] { project.move(*cap, {0, 5000, 0}); }, "A0 A500 | A0 A0");
+    expectEdit([&] { project.move(*cap, {0, -5000, 0}); }, "A0 A1600 | A0 A0");
+    expectEdit([&] { project.remove(*cap); }, "A0 A500 | A0 A0");
+}
+
+TEST_F(Upkeep, FollowsAPileCapUnderAFootingThatTwoColumnsShare)
+{
+    addSolid(Footing, {-500, 0}, 8000, {3000, 0});
+    DrawObj *cap = nullptr;
+    expectEdit(
+        [&] {
+            cap = addSolid(Footing, {-1300, -500}, 8000, {3000, 0});
+        },
+        "A0 A1300 | A0 A1300");
+    expectEdit([&] { project.remove(*cap); }, "A0 A500 | A0 A500");
+}
+
 TEST_F(Upkeep, FollowsAColumnAndThoseAboveAndBelowIt)
 {
     addBeam({straight({0, 0}, {6000, 0}, 3050, 600)});
