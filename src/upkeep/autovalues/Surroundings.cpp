@@ -18,6 +18,9 @@ QList<IHDWElementDrawObj *> membersAround(const IHDWElementDrawObj &object,
 znt::CBox3d reachOf(const IHDWElementDrawObj &part, const znt::CBox3d &box,
                     const QSet<qint64> &followedDownwards)
 {
+    // A column asks whether another stands on it, or it on another, across a small gap.
+    if (isColumnElementType(&part))
+        return box.WithElevations(box.min.z - StackingTolerance, box.max.z + StackingTolerance);
     // A column's search for its foundations goes down from under it through these, however deep.
     if (followedDownwards.contains(part.elementType()))
         return box.WithElevations(box.min.z, std::numeric_limits<double>::max());

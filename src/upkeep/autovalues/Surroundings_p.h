@@ -18,8 +18,8 @@ QList<IHDWElementDrawObj *> candidatesAround(const IHDWElementDrawObj &column,
                                              const QSet<qint64> &types);
 
 /// Adds the columns whose automatic values may read the object, or any part of a beam: those near
-/// it, and those above a member of a type that the search for foundations follows downwards. Never
-/// the object itself.
+/// it, those that stand on a column or that it stands on, and those above a member of a type that
+/// the search for foundations follows downwards. Never the object itself.
 void collectColumnsAround(std::set<qint64> &ids, const IHDWElementDrawObj *object,
                           const QSet<qint64> &followedDownwards);
 
