@@ -6,6 +6,10 @@
 #include "tests/support/Drawings.h"
 #include "tests/support/ProjectState.h"
 #include "tests/system/RandomEditor.h"
+#include "upkeep/autovalues/KRSColumnAutoCalcBeamHeight.h"
+#include "upkeep/autovalues/KRSColumnAutoCalcFoundationThickness.h"
+
+#include <numeric>
 
 // A longer run:  KRS_RANDOM_SEED=1 KRS_RANDOM_RUNS=100 KRS_RANDOM_STEPS=1000 bin/system_tests
 // The runs take the seeds from the given one on.
@@ -34,6 +38,8 @@ protected:
         const QSet<Bar *> living = expectOneBarPerRecord();
         expectOneBarPerPointBar(living.size());
         expectMutualLinks(living);
+        expectNumbersFromZero();
+        expectFreshAutoValues();
 
         const QSet<Bar *> selected = store().selSet()->selectedBars();
         EXPECT_TRUE(living.contains(selected));
@@ -91,6 +97,71 @@ private:
             EXPECT_TRUE(above ? above->downStraightBarId() == bar->id() : !bar->hasUpStraightBar());
             EXPECT_TRUE(below ? below->upStraightBarId() == bar->id() : !bar->hasDownStraightBar());
         }
+    }
+
+    /// A column of n bars numbers them 0 to n - 1, each number once.
+    void expectNumbersFromZero()
+    {
+        for (const DrawObj *column : columns()) {
+            std::vector<int> numbers = each(column, &Bar::postionNo);
+            std::sort(numbers.begin(), numbers.end());
+            std::vector<int> wanted(numbers.size());
+            std::iota(wanted.begin(), wanted.end(), 0);
+            EXPECT_EQ(numbers, wanted) << "column " << column->id();
+        }
+    }
+
+    /// An automatic value, and the band top beside it, are what the library works out afresh. The
+    /// calculation writes the band top, which is then the same and so leaves the project alone.
+    void expectFreshAutoValues()
+    {
+        struct Value
+        {
+            const wchar_t *key;
+            const wchar_t *bandTopKey;
+            QString (*calculate)(DrawObj *column);
+        };
+        static const Value values[] = {
+            {L"ColumnBeamHeight", L"BeamTopElev",
+             [](DrawObj *column) { return KRSColumnAutoCalcBeamHeight(column).calcBeamHeight(); }},
+            {L"ColumnFoundationThickness", L"FoundationTopElev",
+             [](DrawObj *column) {
+                 return KRSColumnAutoCalcFoundationThickness(column).calcFoundationThickness();
+             }},
+        };
+        for (DrawObj *column : columns()) {
+            const IHDWProperties &properties = *column->properties();
+            for (const Value &value : values) {
+                const QString stored = properties.getString(value.key);
+                if (!KRSColumnAutoCalcBeamHeight::IsAutoCalc(stored))
+                    continue;
+                const auto bandTop = [&] {
+                    return properties.has(value.bandTopKey)
+                               ? std::optional(properties.getInt(value.bandTopKey))
+                               : std::nullopt;
+                };
+                const std::optional<int> storedBandTop = bandTop();
+                const std::string where =
+                    "column " + std::to_string(column->id()) + ", " + keyName(value.key);
+                EXPECT_EQ(value.calculate(column), stored) << where;
+                EXPECT_EQ(bandTop(), storedBandTop) << where;
+            }
+        }
+    }
+
+    static std::string keyName(const wchar_t *key)
+    {
+        return QString::fromWCharArray(key).toStdString();
+    }
+
+    std::vector<DrawObj *> columns()
+    {
+        std::vector<DrawObj *> all = project.model()->drawObjTable()->all();
+        all.erase(
+            std::remove_if(all.begin(), all.end(),
+                           [](const DrawObj *object) { return !isColumnElementType(object); }),
+            all.end());
+        return all;
     }
 
     std::vector<qint64> m_formerIds;

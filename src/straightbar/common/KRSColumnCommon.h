@@ -25,8 +25,9 @@ public:
     static znt::CVec2d sectionBarPointToModelInsertPoint(const znt::CVec2d &sectionPoint,
                                                          const IHDWElementDrawObj *column);
 
-    /// Numbers the bars around the section from 0 at the bottom left. Bars that have no place in
-    /// the section's own count follow in reading order.
+    /// Numbers the bars around the section from 0 at the bottom left, one after another in the
+    /// order of the section's own count, also where that skips. Bars that have no place in it
+    /// follow in reading order.
     static void reCalcColumnStraightBarPostionNo(const IHDWElementDrawObj *column,
                                                  const PVLSBESectionBarEO *section);
     /// Numbers only those following bars.

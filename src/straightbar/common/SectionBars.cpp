@@ -62,6 +62,21 @@ void numberInReadingOrder(QVector<Bar *> bars, int firstNumber)
         bar->setPostionNo(firstNumber++);
 }
 
+/// The section's own indexes may have gaps, where point bars were taken out, and the count around
+/// the section must not: the bars are counted 0, 1, ... in the order of their indexes.
+QVector<Bar *> numberInSectionOrder(QVector<std::pair<int, Bar *>> indexed)
+{
+    std::stable_sort(indexed.begin(), indexed.end(),
+                     [](const auto &a, const auto &b) { return a.first < b.first; });
+    QVector<Bar *> ring;
+    ring.reserve(indexed.size());
+    for (const auto &indexAndBar : qAsConst(indexed)) {
+        indexAndBar.second->setPostionNo(ring.size());
+        ring.append(indexAndBar.second);
+    }
+    return ring;
+}
+
 void startCountAt(int start, const QVector<Bar *> &ring)
 {
     if (start <= 0)
@@ -180,16 +195,20 @@ void KRSColumnCommon::reCalcColumnStraightBarPostionNo(const IHDWElementDrawObj 
     if (!bottomLeft)
         return;
 
-    QVector<Bar *> ring;
+    QVector<std::pair<int, Bar *>> indexed;
     QVector<Bar *> extraBars;
     for (Bar *bar : bars) {
         if (const NXBSBEPointBarEO *pointBar = pointBarById(section, bar->SBEBarId())) {
-            const int index = pointBar->posIndex(0);
-            bar->setPostionNo(index < 0 ? NoPosition : index);
-            (index < 0 ? extraBars : ring).append(bar);
+            if (const int index = pointBar->posIndex(0); index >= 0) {
+                indexed.append({index, bar});
+            } else {
+                bar->setPostionNo(NoPosition);
+                extraBars.append(bar);
+            }
         }
     }
 
+    const QVector<Bar *> ring = numberInSectionOrder(std::move(indexed));
     startCountAt(bottomLeft->postionNo(), ring);
     if (const IHDWPointSolidShape *shape = pointShapeOf(column); shape && shape->isMirrored())
         reverseCount(ring);

@@ -7,18 +7,18 @@
 #include "straightbar/common/Notifications_p.h"
 #include "upkeep/autovalues/KRSColumnAutoCalcBeamHeight.h"
 #include "upkeep/autovalues/KRSColumnAutoCalcFoundationThickness.h"
-#include "upkeep/autovalues/Surroundings_p.h"
 
 namespace {
 
 /// The columns around the object and, once it has its new shape, a column itself.
-void collectAffected(std::set<qint64> &ids, int code, const IHDWElementDrawObj &object)
+void collectAffected(std::set<qint64> &ids, int code, IHDWElementDrawObj &object)
 {
     const bool isBefore =
         code == HDWNotifyCode::BeforeChange || code == HDWNotifyCode::BeforeDelete;
     if (!isBefore && isColumnElementType(&object))
         ids.insert(object.id());
-    collectColumnsAround(ids, &object);
+    // The search is the same for both values.
+    KRSColumnAutoCalcFoundationThickness::GetNeedUpdateColumnID(ids, &object);
 }
 
 } // namespace
@@ -32,7 +32,7 @@ KRSColumnUpdateBeamHeightListener::KRSColumnUpdateBeamHeightListener(IHDWService
 void KRSColumnUpdateBeamHeightListener::onNotify(int code, IHDWProperties *properties, void *item,
                                                  bool flag)
 {
-    const IHDWElementDrawObj *owner = properties ? asDrawObj(properties->owner()) : nullptr;
+    IHDWElementDrawObj *owner = properties ? asDrawObj(properties->owner()) : nullptr;
     if (flag || isSkip(owner) || owner->state()->isNotifyMuted())
         return;
     if (isPropertyChange(code) && isValidPropName(propertyItemName(item), false))

@@ -4,6 +4,7 @@
 #include "straightbar/common/KRSColumnCommon.h"
 #include "straightbar/common/Numbers_p.h"
 #include "upkeep/autovalues/AutoValue_p.h"
+#include "upkeep/autovalues/KRSColumnAutoCalcFoundationThickness.h"
 #include "upkeep/autovalues/Surroundings_p.h"
 
 namespace {
@@ -48,10 +49,11 @@ void KRSColumnAutoCalcBeamHeight::UpdateBeamHeight(std::vector<IHDWElementDrawOb
         KRSColumnAutoCalcBeamHeight(column).updateBeamHeight();
 }
 
+/// One search serves both values.
 void KRSColumnAutoCalcBeamHeight::GetNeedUpdateColumnID(std::set<qint64> &ids,
                                                         IHDWElementDrawObj *object)
 {
-    collectColumnsAround(ids, object);
+    KRSColumnAutoCalcFoundationThickness::GetNeedUpdateColumnID(ids, object);
 }
 
 bool KRSColumnAutoCalcBeamHeight::IsAutoCalc(const QString &value)

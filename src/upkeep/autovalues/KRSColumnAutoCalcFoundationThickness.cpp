@@ -145,7 +145,7 @@ void Thickness::updateFoundationThickness(std::vector<IHDWElementDrawObj *> &col
 
 void Thickness::GetNeedUpdateColumnID(std::set<qint64> &ids, IHDWElementDrawObj *object)
 {
-    collectColumnsAround(ids, object);
+    collectColumnsAround(ids, object, m_setTrueFoundationElementType);
 }
 
 void Thickness::GetFoundationElementTypes(QSet<qint64> &types)

@@ -3,6 +3,8 @@
 #include "straightbar/common/ColumnGeometry_p.h"
 #include "upkeep/autovalues/Surroundings_p.h"
 
+#include <limits>
+
 namespace {
 
 QList<IHDWElementDrawObj *> membersAround(const IHDWElementDrawObj &object,
@@ -12,9 +14,27 @@ QList<IHDWElementDrawObj *> membersAround(const IHDWElementDrawObj &object,
     return box ? membersNear(*box, types, object) : QList<IHDWElementDrawObj *>();
 }
 
-void collectColumnsAroundPart(std::set<qint64> &ids, const IHDWElementDrawObj &part)
+/// Where the columns stand that may read the part.
+znt::CBox3d reachOf(const IHDWElementDrawObj &part, const znt::CBox3d &box,
+                    const QSet<qint64> &followedDownwards)
 {
-    for (const IHDWElementDrawObj *found : membersAround(part, columnElementTypes())) {
+    // A column asks whether another stands on it, or it on another, across a small gap.
+    if (isColumnElementType(&part))
+        return box.WithElevations(box.min.z - StackingTolerance, box.max.z + StackingTolerance);
+    // A column's search for its foundations goes down from under it through these, however deep.
+    if (followedDownwards.contains(part.elementType()))
+        return box.WithElevations(box.min.z, std::numeric_limits<double>::max());
+    return box;
+}
+
+void collectColumnsAroundPart(std::set<qint64> &ids, const IHDWElementDrawObj &part,
+                              const QSet<qint64> &followedDownwards)
+{
+    const znt::CBox3d *box = boxOf(&part);
+    if (!box)
+        return;
+    const znt::CBox3d reach = reachOf(part, *box, followedDownwards);
+    for (const IHDWElementDrawObj *found : membersNear(reach, columnElementTypes(), part)) {
         if (isColumnElementType(found) && found->id() != part.id())
             ids.insert(found->id());
     }
@@ -48,13 +68,14 @@ QList<IHDWElementDrawObj *> candidatesAround(const IHDWElementDrawObj &column,
     return members;
 }
 
-void collectColumnsAround(std::set<qint64> &ids, const IHDWElementDrawObj *object)
+void collectColumnsAround(std::set<qint64> &ids, const IHDWElementDrawObj *object,
+                          const QSet<qint64> &followedDownwards)
 {
     if (isBeamElementType(object)) {
         for (const IHDWElementDrawObj *part : partsOf(*object))
-            collectColumnsAroundPart(ids, *part);
+            collectColumnsAroundPart(ids, *part, followedDownwards);
     } else if (object) {
-        collectColumnsAroundPart(ids, *object);
+        collectColumnsAroundPart(ids, *object, followedDownwards);
     }
 }
 

@@ -17,8 +17,11 @@ QList<IHDWElementDrawObj *> membersNear(const znt::CBox3d &box, const QSet<qint6
 QList<IHDWElementDrawObj *> candidatesAround(const IHDWElementDrawObj &column,
                                              const QSet<qint64> &types);
 
-/// Adds the columns near the object, or near any part of a beam; never the object itself.
-void collectColumnsAround(std::set<qint64> &ids, const IHDWElementDrawObj *object);
+/// Adds the columns whose automatic values may read the object, or any part of a beam: those near
+/// it, those that stand on a column or that it stands on, and those above a member of a type that
+/// the search for foundations follows downwards. Never the object itself.
+void collectColumnsAround(std::set<qint64> &ids, const IHDWElementDrawObj *object,
+                          const QSet<qint64> &followedDownwards);
 
 /// Whether the two overlap or touch; false when either is null.
 bool bodiesMeet(const znt::CBody *a, const znt::CBody *b);

@@ -87,6 +87,42 @@ TEST_F(SectionBars, AreNumberedFromTheBottomLeftWhereverTheColumnIsTurned)
     EXPECT_THAT(each(column, &Bar::postionNo), ElementsAre(4, 3, 2, 1, 0, 7, 6, 5));
 }
 
+TEST_F(SectionBars, AreCountedWithoutGapsWhenTheSectionLosesBars)
+{
+    enum Placement { AsPlaced, Turned, Mirrored };
+    struct Case
+    {
+        Section section;
+        std::vector<int> lostIds;
+        Placement placement;
+        std::vector<int> expected;
+    };
+    // The ring of four keeps its top left, bottom right and bottom left bars; the ring of eight its
+    // top left, top right, middle right, middle bottom and bottom left ones.
+    const Section four = Section::rectangular(400, 400, 2, 25);
+    const Case cases[] = {
+        {four, {2}, AsPlaced, {1, 2, 0}},
+        {four, {2}, Turned, {0, 1, 2}},
+        {four, {2}, Mirrored, {1, 0, 2}},
+        {eightBars(), {2, 5, 8}, AsPlaced, {1, 2, 3, 4, 0}},
+        {eightBars(), {2, 5, 8}, Mirrored, {3, 2, 1, 0, 4}},
+    };
+    for (const Case &c : cases) {
+        DrawObj *column = addColumn(floor(1), c.section);
+        Section fewer = c.section;
+        for (const int id : c.lostIds) {
+            fewer.pointBars.erase(std::find_if(fewer.pointBars.begin(), fewer.pointBars.end(),
+                                               [id](const PointBar &bar) { return bar.id == id; }));
+        }
+        project.setSection(*column->element(), fewer);
+        if (c.placement == Turned)
+            project.rotate(*column, znt::Pi / 2);
+        else if (c.placement == Mirrored)
+            project.mirror(*column);
+        EXPECT_EQ(each(column, &Bar::postionNo), c.expected) << "row " << &c - cases;
+    }
+}
+
 TEST_F(SectionBars, ExtraBarsFollowInReadingOrder)
 {
     Section section =

@@ -86,6 +86,41 @@ TEST_F(Upkeep, FollowsAFootingFromItsAdditionToItsDeletion)
     expectEdit([&] { project.remove(*footing); }, "A0 A0 | A0 A0");
 }
 
+TEST_F(Upkeep, FollowsAPileCapUnderAFootingFromItsAdditionToItsDeletion)
+{
+    addSolid(Footing, {-500, 0});
+    DrawObj *cap = nullptr;
+    expectEdit([&] { cap = addSolid(Footing, {-1300, -500}); }, "A0 A1300 | A0 A0");
+    expectEdit([&] { cap->properties()->setDouble(L"BottomElev", -1600); }, "A0 A1600 | A0 A0");
+    expectEdit([&] { project.move(*cap, {0, 5000, 0}); }, "A0 A500 | A0 A0");
+    expectEdit([&] { project.move(*cap, {0, -5000, 0}); }, "A0 A1600 | A0 A0");
+    expectEdit([&] { project.remove(*cap); }, "A0 A500 | A0 A0");
+}
+
+TEST_F(Upkeep, FollowsAPileCapUnderAFootingThatTwoColumnsShare)
+{
+    addSolid(Footing, {-500, 0}, 8000, {3000, 0});
+    DrawObj *cap = nullptr;
+    expectEdit(
+        [&] {
+            cap = addSolid(Footing, {-1300, -500}, 8000, {3000, 0});
+        },
+        "A0 A1300 | A0 A1300");
+    expectEdit([&] { project.remove(*cap); }, "A0 A500 | A0 A500");
+}
+
+TEST_F(Upkeep, FollowsColumnsThatStandOnEachOtherAcrossAGap)
+{
+    addBeam({straight({0, 0}, {6000, 0}, 3000, 600)});
+    // Still close enough to the floor above to carry a column there.
+    left->properties()->setDouble(L"TopElev", 2998);
+    DrawObj *upper = nullptr;
+    expectEdit([&] { upper = addAutoColumn(2); }, "A598 A0 | A600 A0");
+    EXPECT_EQ(valuesOf(upper), "A0 A0");
+    project.remove(*left);
+    EXPECT_EQ(valuesOf(upper), "A0 AYX600") << "it now stands on the beam";
+}
+
 TEST_F(Upkeep, FollowsAColumnAndThoseAboveAndBelowIt)
 {
     addBeam({straight({0, 0}, {6000, 0}, 3050, 600)});
