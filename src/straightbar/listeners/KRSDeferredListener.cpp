@@ -6,6 +6,21 @@
 
 #include <utility>
 
+KRSDeferredListener::KRSDeferredListener(IHDWService *service, KRSCalculationPass calculationPass)
+    : m_service(service), m_calculationPass(calculationPass)
+{}
+
+void KRSDeferredListener::onEndEdit()
+{
+    doCalculate();
+}
+
+void KRSDeferredListener::onCalculate(bool)
+{
+    if (m_calculationPass == KRSCalculationPass::WorksOffIds)
+        doCalculate();
+}
+
 IHDWElementDrawObj *KRSDeferredListener::findDrawObj(qint64 id) const
 {
     return m_service ? m_service->model()->drawObjTable()->findDrawObj(id) : nullptr;

@@ -7,16 +7,26 @@
 
 class IHDWService;
 
+/// What a listener that collects ids does with them when the host starts a calculation pass. Each
+/// listener says so where it is made, since the two kinds look alike in everything else.
+enum class KRSCalculationPass {
+    /// Works them off then, as at the end of an edit.
+    WorksOffIds,
+    /// Keeps them for the end of the edit.
+    KeepsIds,
+};
+
 /// Base of the listeners that collect ids during an edit and work on them, in ascending order, when
-/// it ends or a calculation starts. Without a service the ids are merely dropped.
+/// it ends, and for some also when a calculation starts. Without a service the ids are merely
+/// dropped.
 class KRSMODEL_EXPORT KRSDeferredListener : public IHDWRelaDataListener
 {
 public:
-    void onEndEdit() override { doCalculate(); }
-    void onCalculate(bool) override { doCalculate(); }
+    void onEndEdit() override;
+    void onCalculate(bool) override;
 
 protected:
-    explicit KRSDeferredListener(IHDWService *service) : m_service(service) {}
+    KRSDeferredListener(IHDWService *service, KRSCalculationPass calculationPass);
 
     virtual void process(qint64 id) = 0;
 
@@ -29,15 +39,6 @@ private:
     void doCalculate();
 
     IHDWService *m_service;
+    KRSCalculationPass m_calculationPass;
     std::set<qint64> m_pendingIds;
-};
-
-/// The same for the listeners that leave their ids alone in a calculation pass.
-class KRSMODEL_EXPORT KRSEndOfEditListener : public KRSDeferredListener
-{
-public:
-    void onCalculate(bool) override {}
-
-protected:
-    using KRSDeferredListener::KRSDeferredListener;
 };

@@ -14,7 +14,9 @@ class PVLSBESectionBarEO;
 class KRSMODEL_EXPORT KRSColumnListenerBase : public KRSDeferredListener
 {
 protected:
-    using KRSDeferredListener::KRSDeferredListener;
+    explicit KRSColumnListenerBase(IHDWService *service)
+        : KRSDeferredListener(service, KRSCalculationPass::WorksOffIds)
+    {}
 
     /// True for null and for anything but a column.
     static bool isSkip(const IHDWEObject *object);

@@ -26,7 +26,7 @@ void collectAffected(std::set<qint64> &ids, int code, IHDWElementDrawObj &object
 // Beam height
 
 KRSColumnUpdateBeamHeightListener::KRSColumnUpdateBeamHeightListener(IHDWService *service)
-    : KRSDeferredListener(service)
+    : KRSDeferredListener(service, KRSCalculationPass::WorksOffIds)
 {}
 
 void KRSColumnUpdateBeamHeightListener::onNotify(int code, IHDWProperties *properties, void *item,
@@ -73,7 +73,9 @@ bool KRSColumnUpdateBeamHeightListener::isSkip(const IHDWEObject *object)
 
 KRSColumnUpdateFoundationThicknessListener::KRSColumnUpdateFoundationThicknessListener(
     IHDWService *service)
-    : KRSDeferredListener(service), m_elementTypes{ElementType::Column, ElementType::TieColumn}
+    : KRSDeferredListener(service, KRSCalculationPass::WorksOffIds), m_elementTypes{
+                                                                         ElementType::Column,
+                                                                         ElementType::TieColumn}
 {
     QSet<qint64> foundationTypes;
     KRSColumnAutoCalcFoundationThickness::GetFoundationElementTypes(foundationTypes);

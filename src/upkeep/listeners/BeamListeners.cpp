@@ -13,11 +13,11 @@
 // Deleting
 
 KRSDeleteBeamEDOListener::KRSDeleteBeamEDOListener(IHDWService *service)
-    : KRSDeferredListener(service)
+    : KRSDeferredListener(service, KRSCalculationPass::WorksOffIds)
 {}
 
 KRSDeleteBeamEDOListener::KRSDeleteBeamEDOListener(KRSDeleteBeamEDOListener &&other) noexcept
-    : KRSDeferredListener(other.service())
+    : KRSDeferredListener(other.service(), KRSCalculationPass::WorksOffIds)
 {
     pendingIds().swap(other.pendingIds());
 }
@@ -48,6 +48,10 @@ void KRSDeleteBeamEDOListener::process(qint64 id)
 }
 
 // Checking again
+
+KRSBeamRecheckListener::KRSBeamRecheckListener(IHDWService *service)
+    : KRSDeferredListener(service, KRSCalculationPass::KeepsIds)
+{}
 
 bool KRSBeamRecheckListener::isSkip(const IHDWEObject *object)
 {
@@ -87,7 +91,8 @@ void KRSBeamSpanCountListener::onNotify(int code, IHDWProperties *properties, vo
 
 // Redrawing
 
-KRSBeamNumberListener::KRSBeamNumberListener(IHDWService *service) : KRSEndOfEditListener(service)
+KRSBeamNumberListener::KRSBeamNumberListener(IHDWService *service)
+    : KRSDeferredListener(service, KRSCalculationPass::KeepsIds)
 {}
 
 void KRSBeamNumberListener::onNotify(int code, IHDWProperties *properties, void *item, bool)

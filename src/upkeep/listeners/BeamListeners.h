@@ -30,10 +30,10 @@ private:
 
 /// Base of the listeners that have a changed beam checked again. They ignore muted beams, and sit
 /// out undo and redo.
-class KRSMODEL_EXPORT KRSBeamRecheckListener : public KRSEndOfEditListener
+class KRSMODEL_EXPORT KRSBeamRecheckListener : public KRSDeferredListener
 {
 protected:
-    using KRSEndOfEditListener::KRSEndOfEditListener;
+    explicit KRSBeamRecheckListener(IHDWService *service);
 
     /// True for null and for anything but a beam.
     static bool isSkip(const IHDWEObject *object);
@@ -63,12 +63,12 @@ public:
 };
 
 /// Has a renumbered beam that is not muted drawn anew, also during undo and redo.
-class KRSMODEL_EXPORT KRSBeamNumberListener : public KRSEndOfEditListener
+class KRSMODEL_EXPORT KRSBeamNumberListener : public KRSDeferredListener
 {
 public:
     explicit KRSBeamNumberListener(IHDWService *service);
 
-    using KRSEndOfEditListener::onNotify;
+    using KRSDeferredListener::onNotify;
     void onNotify(int code, IHDWProperties *properties, void *item, bool flag) override;
 
 private:

@@ -20,7 +20,7 @@ bool isDrawn(const IHDWElement &element)
 } // namespace
 
 KRSUpdateCollectListener::KRSUpdateCollectListener(IHDWService *service)
-    : KRSEndOfEditListener(service)
+    : KRSDeferredListener(service, KRSCalculationPass::KeepsIds)
 {}
 
 void KRSUpdateCollectListener::onNotify(int code, IHDWProperties *properties, void *item, bool flag)
@@ -56,7 +56,7 @@ void KRSUpdateCollectListener::onEndEdit()
     const IdSetClearGuard elements(m_elementIds);
     const IdSetClearGuard added(m_addedIds);
     const IdSetClearGuard left(m_leftElementIds);
-    KRSEndOfEditListener::onEndEdit();
+    KRSDeferredListener::onEndEdit();
     refreshElements();
 }
 

@@ -7,12 +7,12 @@
 /// Tells the project which elements to refresh after an edit: those whose type has changed, those
 /// that a drawing object has left or joined, and those with a drawing object whose type, position
 /// or ties have changed, unless that object is new. It sits out undo and redo.
-class KRSMODEL_EXPORT KRSUpdateCollectListener : public KRSEndOfEditListener
+class KRSMODEL_EXPORT KRSUpdateCollectListener : public KRSDeferredListener
 {
 public:
     explicit KRSUpdateCollectListener(IHDWService *service);
 
-    using KRSEndOfEditListener::onNotify;
+    using KRSDeferredListener::onNotify;
     void onNotify(int code, IHDWProperties *properties, void *item, bool flag) override;
     void onNotify(int code, IHDWElementDrawObj *object, void *data, bool flag) override;
     void onEndEdit() override;

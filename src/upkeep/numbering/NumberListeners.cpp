@@ -56,7 +56,9 @@ void splitNumber(IHDWProperties &properties)
 
 // Drawing objects
 
-KRSEdoNumberListener::KRSEdoNumberListener(IHDWService *service) : KRSEndOfEditListener(service) {}
+KRSEdoNumberListener::KRSEdoNumberListener(IHDWService *service)
+    : KRSDeferredListener(service, KRSCalculationPass::KeepsIds)
+{}
 
 void KRSEdoNumberListener::onNotify(int code, IHDWProperties *properties, void *item, bool flag)
 {
@@ -77,7 +79,7 @@ void KRSEdoNumberListener::onNotify(int code, IHDWElementDrawObj *object, void *
 void KRSEdoNumberListener::onEndEdit()
 {
     const IdSetClearGuard guard(m_addedIds);
-    KRSEndOfEditListener::onEndEdit();
+    KRSDeferredListener::onEndEdit();
 }
 
 void KRSEdoNumberListener::process(qint64 id)
@@ -89,7 +91,8 @@ void KRSEdoNumberListener::process(qint64 id)
 
 // Slabs
 
-KRSSlabNumberListener::KRSSlabNumberListener(IHDWService *service) : KRSEndOfEditListener(service)
+KRSSlabNumberListener::KRSSlabNumberListener(IHDWService *service)
+    : KRSDeferredListener(service, KRSCalculationPass::KeepsIds)
 {}
 
 void KRSSlabNumberListener::onNotify(int code, IHDWProperties *properties, void *item, bool)
@@ -107,7 +110,7 @@ void KRSSlabNumberListener::onNotify(int code, IHDWProperties *properties, void 
 void KRSSlabNumberListener::onEndEdit()
 {
     const IdSetClearGuard guard(m_newTemperatureNumberIds);
-    KRSEndOfEditListener::onEndEdit();
+    KRSDeferredListener::onEndEdit();
     for (const qint64 id : std::exchange(m_newTemperatureNumberIds, {}))
         refreshOwnerSlab(collectTemperatureBars(findDrawObj(id)));
 }

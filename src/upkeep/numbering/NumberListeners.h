@@ -9,12 +9,12 @@
 
 /// Has the project refresh a renumbered drawing object, unless it was added in the same edit. It
 /// sits out undo and redo.
-class KRSMODEL_EXPORT KRSEdoNumberListener : public KRSEndOfEditListener
+class KRSMODEL_EXPORT KRSEdoNumberListener : public KRSDeferredListener
 {
 public:
     explicit KRSEdoNumberListener(IHDWService *service);
 
-    using KRSEndOfEditListener::onNotify;
+    using KRSDeferredListener::onNotify;
     void onNotify(int code, IHDWProperties *properties, void *item, bool flag) override;
     void onNotify(int code, IHDWElementDrawObj *object, void *data, bool flag) override;
     void onEndEdit() override;
@@ -27,12 +27,12 @@ private:
 
 /// Has the bars of a slab take its new number: the bottom bars that of the slab, the temperature
 /// bars the one that the slab has for them. It also listens during undo and redo.
-class KRSMODEL_EXPORT KRSSlabNumberListener : public KRSEndOfEditListener
+class KRSMODEL_EXPORT KRSSlabNumberListener : public KRSDeferredListener
 {
 public:
     explicit KRSSlabNumberListener(IHDWService *service);
 
-    using KRSEndOfEditListener::onNotify;
+    using KRSDeferredListener::onNotify;
     void onNotify(int code, IHDWProperties *properties, void *item, bool flag) override;
     void onEndEdit() override;
 
