@@ -1,11 +1,20 @@
 #include "tests/system/RandomEditor.h"
 
+#include "display/KRSSaveDataForAutomaticTest.h"
+#include "embedded/view/AttributeList.h"
 #include "host/model/PropertyKeys.h"
 #include "sample/Detailing.h"
+#include "straightbar/calc/KRSBarLine3dExporter.h"
 #include "straightbar/common/KRSColumnCommon.h"
 #include "straightbar/connect/KRSColumnStraightBarAutoMarkOperation.h"
 #include "straightbar/connect/KRSColumnStraightBarConnectOperation.h"
 #include "straightbar/store/KRSColumnStraightBarManager.h"
+#include "upkeep/checks/KRSColumnCalculateChecker.h"
+#include "upkeep/numbering/KRSEntNumberCopyOperation.h"
+
+#include <gtest/gtest.h>
+
+#include <QScopedValueRollback>
 
 using Bar = IKRSColumnStraightBar;
 using Connect = KRSColumnStraightBarConnectOperation;
@@ -54,6 +63,10 @@ std::string RandomEditor::step()
         {"redo", 4, &E::redo},
         {"rebind", 1, &E::rebind},
         {"change floor", 1, &E::changeFloor},
+        {"check columns", 1, &E::checkColumns},
+        {"dump state", 1, &E::dumpState},
+        {"export", 1, &E::exportBars},
+        {"save and open", 1, &E::saveAndOpen},
     };
     static constexpr Command Edits[] = {
         {"add column", 8, &E::addColumn},
@@ -75,6 +88,7 @@ std::string RandomEditor::step()
         {"calculate", 3, &E::calculate},
         {"densify", 3, &E::densify},
         {"restore", 2, &E::restore},
+        {"copy numbers", 2, &E::copyNumbers},
     };
 
     if (chance(25))
@@ -333,6 +347,18 @@ void RandomEditor::restore()
         sample::restoreColumn(m_project, *column);
 }
 
+void RandomEditor::copyNumbers()
+{
+    const QList<IHDWElementDrawObj *> columns = someColumns();
+    std::set<IHDWElementDrawObj *> selected;
+    for (IHDWElementDrawObj *column : columns) {
+        if (column->floor() == columns.front()->floor())
+            selected.insert(column);
+    }
+    KRSEntNumberCopyOperation().copySelectEdoNumberToOtherFloor(&m_project, selected, &anyFloor(),
+                                                                chance(50));
+}
+
 void RandomEditor::undo()
 {
     while (m_project.undo() && chance(50)) {
@@ -356,4 +382,57 @@ void RandomEditor::rebind()
 void RandomEditor::changeFloor()
 {
     m_project.setCurrentFloor(anyFloor());
+}
+
+/// The checks before a calculation, answered either way, and the registered check rule.
+void RandomEditor::checkColumns()
+{
+    embedded::Sinks &sinks = m_project.sinks();
+    const hdw::DialogButton answer = chance(50) ? hdw::YesButton : hdw::NoButton;
+    const QScopedValueRollback<decltype(sinks.confirmationAsked)> asked(
+        sinks.confirmationAsked, [answer](const QString &) { return answer; });
+    m_project.runCalculationPass();
+    const QList<IHDWElementDrawObj *> some = someColumns();
+    std::vector<IHDWElementDrawObj *> columns(some.begin(), some.end());
+    const bool isFull = chance(50);
+    const bool goesOn = isFull ? KRSColumnCalculateChecker::ColumnCheckAll(columns)
+                               : KRSColumnCalculateChecker::ColumnAllMarkCheck(columns);
+    for (const IHDWElementDrawObj *kept : columns) {
+        EXPECT_TRUE(some.contains(const_cast<IHDWElementDrawObj *>(kept)));
+        EXPECT_FALSE(!isFull
+                     && KRSColumnCommon::judgeColumnMarkedState(kept)
+                            != EnStraightBarMarkState::FullyMarked)
+            << "a column that is not fully marked is kept";
+    }
+    EXPECT_TRUE(goesOn || answer == hdw::NoButton);
+    m_project.checkOperator().run();
+}
+
+void RandomEditor::dumpState()
+{
+    embedded::AttributeList attributes;
+    KRSSaveDataForAutomaticTest().saveKRSDataForAutomaticTesting(&m_project, &attributes);
+}
+
+void RandomEditor::exportBars()
+{
+    const QVector<DrawObj *> columns = members(isColumnElementType);
+    const QString json = m_folder.filePath(QStringLiteral("bars.json"));
+    const QString obj = m_folder.filePath(QStringLiteral("bars.obj"));
+    KRSBarLine3dExporter exporter(&m_project, {columns.begin(), columns.end()}, json, obj);
+    EXPECT_TRUE(exporter.exportJXW());
+    EXPECT_TRUE(exporter.exportBarLine3d());
+    EXPECT_TRUE(exporter.saveAsZipFile(m_folder.filePath(QStringLiteral("bars.zip")), {}));
+}
+
+void RandomEditor::saveAndOpen()
+{
+    const QString path = m_folder.filePath(QStringLiteral("project.sqlite"));
+    const embedded::Outcome saved = m_project.saveDatabase(path);
+    ASSERT_TRUE(saved) << saved.error.toStdString();
+    const embedded::Outcome opened = m_project.openDatabase(path);
+    ASSERT_TRUE(opened) << opened.error.toStdString();
+    store().resetService(&m_project);
+    m_project.viewer().redrawAll();
+    m_isReopened = true;
 }

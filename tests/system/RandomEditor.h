@@ -3,6 +3,8 @@
 #include "embedded/model/Project.h"
 #include "straightbar/store/IKRSColumnStraightBar.h"
 
+#include <QTemporaryDir>
+
 #include <random>
 
 /// A restless user. The building stays small and crowded, so that edits meet each other.
@@ -13,6 +15,8 @@ public:
 
     /// Carries out one command, or a few in one edit, and says which.
     std::string step();
+    /// Whether the project was opened from its file since the last call, which ends its history.
+    bool takeReopened() { return std::exchange(m_isReopened, false); }
 
 private:
     struct Command
@@ -62,12 +66,20 @@ private:
     void calculate();
     void densify();
     void restore();
+    void copyNumbers();
 
     void undo();
     void redo();
     void rebind();
     void changeFloor();
+    void checkColumns();
+    void dumpState();
+    void exportBars();
+    void saveAndOpen();
 
     embedded::Project &m_project;
     std::mt19937 m_random;
+    /// For the files that the user writes.
+    QTemporaryDir m_folder;
+    bool m_isReopened = false;
 };

@@ -9,10 +9,13 @@
 #include "upkeep/autovalues/KRSColumnAutoCalcBeamHeight.h"
 #include "upkeep/autovalues/KRSColumnAutoCalcFoundationThickness.h"
 
+#include <QTemporaryDir>
+
 #include <numeric>
 
 // A longer run:  KRS_RANDOM_SEED=1 KRS_RANDOM_RUNS=100 KRS_RANDOM_STEPS=1000 bin/system_tests
-// The runs take the seeds from the given one on.
+// The runs take the seeds from the given one on. With KRS_RANDOM_EACH_STEP=1 every edit is also
+// undone and done again on its own.
 
 using namespace testing;
 
@@ -39,6 +42,7 @@ protected:
         expectOneBarPerPointBar(living.size());
         expectMutualLinks(living);
         expectNumbersFromZero();
+        expectPilesAsTheColumnSays();
         expectFreshAutoValues();
 
         const QSet<Bar *> selected = store().selSet()->selectedBars();
@@ -47,6 +51,45 @@ protected:
             EXPECT_EQ(bar->isSelected(), selected.contains(bar));
 
         EXPECT_THAT(staleDrawings(project), IsEmpty());
+    }
+
+    /// The bottom-left bar, number 0, is a high pile exactly when its column says so.
+    void expectPilesAsTheColumnSays()
+    {
+        for (const DrawObj *column : columns()) {
+            const bool isHigh = column->properties()->getInt(L"BottomAndLeftPileState") == 1;
+            for (const Bar *bar : barsOf(column)) {
+                if (bar->postionNo() == 0)
+                    EXPECT_EQ(bar->isHighPile(), isHigh) << "column " << column->id();
+            }
+        }
+    }
+
+    /// Saved and opened again, the project has the same records, and its sections read back as
+    /// they were written. Opening ends the history.
+    void expectTheSameAfterSavingAndOpening()
+    {
+        const std::vector<std::string> records = recordsOf(project);
+        const std::vector<QByteArray> sections = sectionsOf();
+        const QString path = m_folder.filePath("project.sqlite"_qs);
+        const embedded::Outcome saved = project.saveDatabase(path);
+        ASSERT_TRUE(saved) << saved.error.toStdString();
+        const embedded::Outcome opened = project.openDatabase(path);
+        ASSERT_TRUE(opened) << opened.error.toStdString();
+        store().resetService(&project);
+        project.viewer().redrawAll();
+        EXPECT_EQ(recordsOf(project), records);
+        EXPECT_EQ(sectionsOf(), sections);
+    }
+
+    std::vector<QByteArray> sectionsOf()
+    {
+        std::vector<QByteArray> sections;
+        for (const DrawObj *column : columns()) {
+            const auto section = project.sections().load(column->ownerElementId());
+            sections.push_back(section ? section->toStream()->bytes() : QByteArray());
+        }
+        return sections;
     }
 
 private:
@@ -165,6 +208,7 @@ private:
     }
 
     std::vector<qint64> m_formerIds;
+    QTemporaryDir m_folder;
 };
 
 TEST_P(RandomEdits, KeepTheProjectSoundAndCanAllBeUndoneAndRedone)
@@ -175,12 +219,34 @@ TEST_P(RandomEdits, KeepTheProjectSoundAndCanAllBeUndoneAndRedone)
     for (int step = 0; step < 40; ++step)
         editor.step();
     project.clearHistory();
-    const auto first = stateOf(project);
+    editor.takeReopened();
+    auto first = stateOf(project);
 
+    const bool undoesEachStep = setting("KRS_RANDOM_EACH_STEP", 0) != 0;
+    constexpr int StepsBetweenSaves = 100;
     for (int step = 1, steps = setting("KRS_RANDOM_STEPS", 250); step <= steps; ++step) {
+        const std::size_t undoable = project.undoStepCount();
+        const auto before = undoesEachStep ? stateOf(project) : std::vector<std::string>();
         const std::string done = editor.step();
         expectSound();
         ASSERT_FALSE(HasFailure()) << "after step " << step << ": " << done;
+
+        if (undoesEachStep && project.undoStepCount() == undoable + 1) {
+            const auto after = stateOf(project);
+            ASSERT_TRUE(project.undo());
+            EXPECT_EQ(stateOf(project), before);
+            ASSERT_TRUE(project.redo());
+            EXPECT_EQ(stateOf(project), after);
+            expectSound();
+            ASSERT_FALSE(HasFailure()) << "undoing and redoing step " << step << ": " << done;
+        }
+        if (step % StepsBetweenSaves == 0) {
+            expectTheSameAfterSavingAndOpening();
+            expectSound();
+            ASSERT_FALSE(HasFailure()) << "saving and opening after step " << step;
+        }
+        if (editor.takeReopened() || step % StepsBetweenSaves == 0)
+            first = stateOf(project);
     }
     const auto last = stateOf(project);
 

@@ -55,6 +55,7 @@ public:
     /// False when there is no such step, or an edit is open.
     bool undo();
     bool redo();
+    std::size_t undoStepCount() const { return m_undoSteps.size(); }
     /// Does nothing while an edit is open.
     void clearHistory();
 

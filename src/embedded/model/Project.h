@@ -73,6 +73,8 @@ public:
     Edit edit() { return Edit(m_journal); }
     bool undo() { return m_journal.undo(); }
     bool redo() { return m_journal.redo(); }
+    /// How many steps there are to undo.
+    std::size_t undoStepCount() const { return m_journal.undoStepCount(); }
     void clearHistory() { m_journal.clearHistory(); }
     /// Lets the listeners catch up, as a host does before it calculates.
     void runCalculationPass() { m_model.listeners().calculate(); }
