@@ -1,5 +1,6 @@
 #include "embedded/platform/WholeFile.h"
 #include "embedded/platform/FileSystem.h"
+#include "host/platform/Files.h"
 #include "sample/Building.h"
 #include "sample/Detailing.h"
 #include "sample/Display.h"
@@ -208,3 +209,29 @@ TEST(WholeFile, WritesThroughALinkAndKeepsThePermissions)
 }
 
 } // namespace
+
+TEST(ZipArchive, SaysWhyItCannotBeMade)
+{
+    const QTemporaryDir folder;
+    const QString entry = folder.filePath("bars.json"_qs);
+    const QString file = folder.filePath("file"_qs);
+    const QString archive = folder.filePath("bars.zip"_qs);
+    writeFile(entry, "{}");
+    writeFile(file, "");
+
+    const std::tuple<QStringList, QString, QString, std::string> cases[] = {
+        {{entry, folder.filePath("bars.obj"_qs)},
+         folder.path(),
+         archive,
+         "bars.obj: there is no such file to pack"},
+        {{entry}, file + "/work"_qs, archive, "file/work: the folder cannot be made"},
+        {{entry}, folder.path(), file + "/bars.zip"_qs, "file: the folder cannot be made"},
+        {{entry}, folder.path(), folder.path(), "putting it in place of the earlier file failed"},
+        {{entry}, folder.path(), {}, "the archive has no name"},
+    };
+    for (const auto &[entries, workFolder, path, reason] : cases) {
+        SCOPED_TRACE(reason);
+        EXPECT_FALSE(RZCZipFile::compressFiles(entries, workFolder, path));
+        EXPECT_THAT(embedded::WholeFile::lastFailure().toStdString(), HasSubstr(reason));
+    }
+}
