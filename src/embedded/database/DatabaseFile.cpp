@@ -254,22 +254,21 @@ void checkIds(const Tables &tables, const DatabaseContent &content)
     for (std::size_t table = 0; table < tables.size(); ++table) {
         const auto &ids = std::get<Cells<qint64>>(content.tables[table].front());
         for (std::size_t row = 0; row < ids.size(); ++row) {
-            const std::string record = recordName(*tables[table], row);
+            const auto refuse = [&](const std::string &fault) {
+                throw DatabaseFileError(recordName(*tables[table], row) + ": " + fault);
+            };
             if (!ids[row])
-                throw DatabaseFileError(record + ": it has no ID");
+                refuse("it has no ID");
             const qint64 id = *ids[row];
+            const std::string itsId = "its ID " + std::to_string(id);
             if (id < 1)
-                throw DatabaseFileError(record + ": its ID " + std::to_string(id) + " is no id");
-            if (id >= content.nextId) {
-                throw DatabaseFileError(record + ": its ID " + std::to_string(id)
-                                        + " is not below the next free id " + nextId);
-            }
+                refuse(itsId + " is no id");
+            if (id >= content.nextId)
+                refuse(itsId + " is not below the next free id " + nextId);
             const auto [holder, isFirst] = holders.try_emplace(id, table, row);
             if (!isFirst) {
                 const auto [otherTable, otherRow] = holder->second;
-                throw DatabaseFileError(record + ": its ID " + std::to_string(id)
-                                        + " is also that of "
-                                        + recordName(*tables[otherTable], otherRow));
+                refuse(itsId + " is also that of " + recordName(*tables[otherTable], otherRow));
             }
         }
     }
@@ -282,8 +281,8 @@ qint64 nextIdAfterReferences(const Tables &tables, const DatabaseContent &conten
     qint64 nextId = content.nextId;
     for (std::size_t table = 0; table < tables.size(); ++table) {
         for (const Field &field : tables[table]->fields()) {
-            const auto *ids =
-                std::get_if<Cells<qint64>>(&content.tables[table][std::size_t(field.index())]);
+            const AnyCells &cells = content.tables[table][std::size_t(field.index())];
+            const auto *ids = std::get_if<Cells<qint64>>(&cells);
             if (field.index() == 0 || !ids)
                 continue;
             for (const std::optional<qint64> &id : *ids) {

@@ -1,9 +1,8 @@
 #include "embedded/database/Sqlite_p.h"
 
 #include "embedded/database/DatabaseFile_p.h"
-#include "embedded/platform/WholeFile.h"
-
 #include "embedded/platform/FileSystem.h"
+#include "embedded/platform/WholeFile.h"
 
 #include <QFile>
 
@@ -13,7 +12,6 @@
 #include <climits>
 
 namespace embedded {
-
 namespace {
 
 using Image = std::unique_ptr<unsigned char, void (*)(void *)>;
