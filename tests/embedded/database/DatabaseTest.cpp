@@ -144,8 +144,8 @@ TEST_F(Database, QueryMatchesExactlyAndNothingWhenMalformed)
 
 TEST_F(Database, EveryValueSurvivesTheFile)
 {
-    addColumn(floor(1), eightBars());
-    for (const double diameter : {0.1 + 0.2, -0.0, 5e-324, double(NAN), double(-INFINITY)})
+    const DrawObj *column = addColumn(floor(1), eightBars());
+    for (const double diameter : {0.1 + 0.2, -0.0, 5e-324, -25.0, double(NAN), double(-INFINITY)})
         addRecord(std::numeric_limits<qint64>::min(), diameter);
     HDWDBRecord record = addRecord(7, 25);
     record.setInteger(field(L"BarLevel"), std::numeric_limits<int>::min());
@@ -155,12 +155,20 @@ TEST_F(Database, EveryValueSurvivesTheFile)
     record.setStream(field(L"LeftLines3D"), znt::makeRef<znt::CStream>(QByteArray()));
     const qint64 lastId = addRecord(8, 8).getInt64(L"ID", -1);
     project.undo();
+    // Streams are the library's to read, however damaged; a section that does not read is none.
+    znt::CDBTable *sections = project.dbManager()->getTable(L"SBEBarModel");
+    znt::CFileAddressList addresses;
+    sections->GetAllRecords(addresses);
+    HDWDBRecord(sections, addresses.front())
+        .setStream(sections->fieldIndex(L"BarModel"),
+                   znt::makeRef<znt::CStream>(QByteArray::fromHex("03000000ff")));
     ASSERT_TRUE(project.saveDatabase(path));
     EXPECT_EQ(runSql(path, "SELECT Diameter FROM ColumnStraightBar WHERE OwnerID = 7"), "25.0");
 
     embedded::Project other;
     ASSERT_TRUE(other.openDatabase(path));
     EXPECT_EQ(recordsOf(other), recordsOf(project));
+    EXPECT_FALSE(other.sections().load(column->ownerElementId()));
     EXPECT_GT(other.addFloor()->id(), lastId);
 }
 

@@ -20,6 +20,8 @@ using namespace testing;
 
 namespace {
 
+/// A disk that fills up takes part of a write and refuses the rest, as it would refuse the last
+/// bytes that a buffered writer hands over when it is flushed.
 enum class Step { Create, Write, FillUp, Sync, Close, Rename, SyncFolder };
 
 /// A disk on which one step fails for the files whose name holds a given text, with the reason
