@@ -8,10 +8,10 @@
 #include "straightbar/connect/KRSColumnStraightBarAutoMarkOperation.h"
 #include "straightbar/connect/KRSColumnStraightBarConnectOperation.h"
 #include "straightbar/store/KRSColumnStraightBarManager.h"
+#include "tests/support/Files.h"
 #include "tests/support/ProjectFile.h"
 
 #include <QDir>
-#include <QFile>
 #include <QtEndian>
 
 #include <unistd.h>
@@ -37,18 +37,6 @@ QString pathFor(const char *name)
 {
     return QDir::temp().filePath(
         QStringLiteral("fuzz-%1-%2.sqlite").arg(QLatin1String(name)).arg(getpid()));
-}
-
-QByteArray contentOf(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void writeFile(const QString &path, const QByteArray &content)
-{
-    QFile file(path);
-    expect(file.open(QIODevice::WriteOnly) && file.write(content) == content.size());
 }
 
 /// Two floors of one column, connected, marked and shaped: every field and stream has a value.
@@ -125,7 +113,7 @@ void tryFile(const QByteArray &file)
 {
     static const QString path = pathFor("input");
     static const QString saved = pathFor("saved");
-    writeFile(path, file);
+    expect(writeFile(path, file));
     embedded::Project project;
     if (!project.openDatabase(path))
         return;
