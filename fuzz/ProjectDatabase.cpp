@@ -12,6 +12,7 @@
 #include "tests/support/ProjectFile.h"
 
 #include <QDir>
+#include <QScopeGuard>
 #include <QtEndian>
 
 #include <unistd.h>
@@ -113,6 +114,10 @@ void tryFile(const QByteArray &file)
 {
     static const QString path = pathFor("input");
     static const QString saved = pathFor("saved");
+    const auto removeFiles = qScopeGuard([] {
+        QFile::remove(path);
+        QFile::remove(saved);
+    });
     expect(writeFile(path, file));
     embedded::Project project;
     if (!project.openDatabase(path))
