@@ -1,3 +1,4 @@
+#include "embedded/platform/WholeFile.h"
 #include "sample/Detailing.h"
 #include "sample/Progress.h"
 #include "sample/Report.h"
@@ -62,7 +63,8 @@ void exportBars(const Job &job)
     };
     forEachShowingProgress(QStringLiteral("Exporting"), steps, [&archive](const auto &step) {
         if (!step())
-            throw Failure(QStringLiteral("Cannot write %1").arg(archive));
+            throw Failure(QStringLiteral("Cannot write %1: %2")
+                              .arg(archive, embedded::WholeFile::lastFailure()));
     });
 
     report::heading(QStringLiteral("Export"));

@@ -21,8 +21,12 @@ bool writeClusters(IHDWService *service, const std::vector<IHDWElementDrawObj *>
                    const QString &path, const char *head, TextOf textOf, const char *tail)
 {
     IKRSProject *project = GetKRSProjectExtra(service);
+    if (!project) {
+        embedded::WholeFile::noteFailure(QStringLiteral("%1: no project is open").arg(path));
+        return false;
+    }
     embedded::WholeFile file(path);
-    if (!project || !file.write(head))
+    if (!file.write(head))
         return false;
 
     for (const IHDWElementDrawObj *object : objects) {

@@ -5,6 +5,8 @@
 
 #include <QtEndian>
 
+#include <unordered_map>
+
 namespace embedded {
 namespace {
 
@@ -130,10 +132,21 @@ private:
     quint64 m_hash = 0xCBF29CE484222325;
 };
 
+std::string nameOf(std::wstring_view name)
+{
+    return QString::fromWCharArray(name.data(), int(name.size())).toStdString();
+}
+
 /// Names come from the schema, never from outside.
 std::string quoted(std::wstring_view name)
 {
-    return '[' + QString::fromWCharArray(name.data(), int(name.size())).toStdString() + ']';
+    return '[' + nameOf(name) + ']';
+}
+
+/// As the user would look it up, counting from 1 in the order of the file.
+std::string recordName(const Table &table, std::size_t row)
+{
+    return '"' + nameOf(table.name()) + "\", record " + std::to_string(row + 1);
 }
 
 template<typename TextOfField>
@@ -179,7 +192,7 @@ std::vector<AnyCells> readTable(SqlConnection &file, const Table &table, Checksu
     const auto name = [](const Field &field) { return quoted(field.name()); };
     SqlStatement select(file, "SELECT " + listOfFields(table, name) + " FROM "
                                   + quoted(table.name()) + " ORDER BY rowid");
-    while (select.step()) {
+    for (std::size_t row = 0; select.step(); ++row) {
         for (const Field &field : table.fields()) {
             const SqlValue value = select.column(field.index());
             checksum.add(value);
@@ -188,7 +201,12 @@ std::vector<AnyCells> readTable(SqlConnection &file, const Table &table, Checksu
                 if (!std::holds_alternative<std::monostate>(value))
                     cells.back() = SqlOf<decltype(cells)>::to(value);
             };
-            std::visit(append, content[std::size_t(field.index())]);
+            try {
+                std::visit(append, content[std::size_t(field.index())]);
+            } catch (const DatabaseFileError &) {
+                throw DatabaseFileError(recordName(table, row) + ": its \"" + nameOf(field.name())
+                                        + "\" is not of the field's type");
+            }
         }
     }
     return content;
@@ -198,6 +216,82 @@ qint64 readInteger(SqlConnection &file, const std::string &sql)
 {
     SqlStatement select(file, sql);
     return expect<qint64>(select.step() ? select.column(0) : SqlValue());
+}
+
+struct FileRow
+{
+    qint64 nextId;
+    qint64 checksum;
+};
+
+FileRow readFileRow(SqlConnection &file)
+{
+    file.expectTable("_File");
+    SqlStatement select(file, "SELECT NextID, Checksum FROM _File");
+    if (!select.step())
+        throw DatabaseFileError("its table \"_File\" is empty");
+    const SqlValue nextId = select.column(0);
+    const SqlValue checksum = select.column(1);
+    if (!std::holds_alternative<qint64>(nextId) || !std::holds_alternative<qint64>(checksum))
+        throw DatabaseFileError("its table \"_File\" holds no next id and checksum");
+    return {std::get<qint64>(nextId), std::get<qint64>(checksum)};
+}
+
+/// The largest next id that a file may give. A project that took a billion ids every second would
+/// take a century and a half to get there; a file that claims more is damaged, and could make the
+/// ids overflow.
+constexpr qint64 LastNextId = qint64(1) << 62;
+
+/// Ids are never reused: every new record and object takes the next id. A record without an id,
+/// with one that another record has, or with one at or above the next id would come to share it.
+void checkIds(const Tables &tables, const DatabaseContent &content)
+{
+    const std::string nextId = std::to_string(content.nextId);
+    if (content.nextId < 1 || content.nextId > LastNextId)
+        throw DatabaseFileError("its next free id " + nextId + " is out of range");
+
+    std::unordered_map<qint64, std::pair<std::size_t, std::size_t>> holders; // table, row
+    for (std::size_t table = 0; table < tables.size(); ++table) {
+        const auto &ids = std::get<Cells<qint64>>(content.tables[table].front());
+        for (std::size_t row = 0; row < ids.size(); ++row) {
+            const auto refuse = [&](const std::string &fault) {
+                throw DatabaseFileError(recordName(*tables[table], row) + ": " + fault);
+            };
+            if (!ids[row])
+                refuse("it has no ID");
+            const qint64 id = *ids[row];
+            const std::string itsId = "its ID " + std::to_string(id);
+            if (id < 1)
+                refuse(itsId + " is no id");
+            if (id >= content.nextId)
+                refuse(itsId + " is not below the next free id " + nextId);
+            const auto [holder, isFirst] = holders.try_emplace(id, table, row);
+            if (!isFirst) {
+                const auto [otherTable, otherRow] = holder->second;
+                refuse(itsId + " is also that of " + recordName(*tables[otherTable], otherRow));
+            }
+        }
+    }
+}
+
+/// Every other 64-bit field refers to an id. One that has not been given out yet would come to
+/// mean whatever takes it, so the next id moves beyond it.
+qint64 nextIdAfterReferences(const Tables &tables, const DatabaseContent &content)
+{
+    qint64 nextId = content.nextId;
+    for (std::size_t table = 0; table < tables.size(); ++table) {
+        for (const Field &field : tables[table]->fields()) {
+            const AnyCells &cells = content.tables[table][std::size_t(field.index())];
+            const auto *ids = std::get_if<Cells<qint64>>(&cells);
+            if (field.index() == 0 || !ids)
+                continue;
+            for (const std::optional<qint64> &id : *ids) {
+                if (id && *id >= nextId && *id < LastNextId)
+                    nextId = *id + 1;
+            }
+        }
+    }
+    return nextId;
 }
 
 } // namespace
@@ -223,15 +317,20 @@ DatabaseContent readDatabaseFile(const QString &path, const Tables &tables)
     if (readInteger(file, "PRAGMA application_id") != ApplicationId)
         throw DatabaseFileError("it is not a project database");
 
+    const FileRow row = readFileRow(file);
     DatabaseContent content;
-    content.nextId = readInteger(file, "SELECT NextID FROM _File");
+    content.nextId = row.nextId;
     Checksum checksum;
     checksum.add(content.nextId);
-    for (const auto &table : tables)
+    for (const auto &table : tables) {
+        file.expectTable(nameOf(table->name()));
         content.tables.push_back(readTable(file, *table, checksum));
-
-    if (readInteger(file, "SELECT Checksum FROM _File") != checksum.value())
+    }
+    if (row.checksum != checksum.value())
         throw DatabaseFileError("its content is damaged");
+
+    checkIds(tables, content);
+    content.nextId = nextIdAfterReferences(tables, content);
     return content;
 }
 

@@ -1,13 +1,74 @@
 #include "embedded/database/Sqlite_p.h"
 
 #include "embedded/database/DatabaseFile_p.h"
+#include "embedded/platform/FileSystem.h"
 #include "embedded/platform/WholeFile.h"
 
-#include <QFileInfo>
+#include <QFile>
 
+#include <fcntl.h>
 #include <sqlite3.h>
 
+#include <climits>
+
 namespace embedded {
+namespace {
+
+using Image = std::unique_ptr<unsigned char, void (*)(void *)>;
+
+/// Closes the file when it goes.
+struct OpenFile
+{
+    ~OpenFile()
+    {
+        if (handle >= 0)
+            FileSystem::current().close(handle);
+    }
+
+    int handle;
+};
+
+[[noreturn]] void failReading(const char *reason = nullptr)
+{
+    throw DatabaseFileError(reason ? reason : qt_error_string(errno).toStdString());
+}
+
+/// The whole file, in memory that SQLite may take over. A pipe or a device is refused before
+/// anything is read from it, since reading could wait for ever.
+std::pair<Image, sqlite3_int64> imageOf(const QString &path)
+{
+    FileSystem &files = FileSystem::current();
+    const OpenFile file{files.open(QFile::encodeName(path).constData(),
+                                   O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC)};
+    struct stat status = {};
+    if (file.handle < 0 || files.fstat(file.handle, &status) != 0)
+        failReading();
+    if (S_ISDIR(status.st_mode))
+        failReading("it is a folder");
+    if (!S_ISREG(status.st_mode))
+        failReading("it is not a regular file");
+
+    const auto size = sqlite3_int64(status.st_size);
+    Image image(static_cast<unsigned char *>(
+                    sqlite3_malloc64(sqlite3_uint64(std::max<sqlite3_int64>(size, 1)))),
+                sqlite3_free);
+    if (!image)
+        failReading("it is too large to be read");
+    sqlite3_int64 done = 0;
+    while (done < size) {
+        const ssize_t read = files.read(file.handle, image.get() + done, std::size_t(size - done));
+        if (read < 0 && errno == EINTR)
+            continue;
+        if (read < 0)
+            failReading();
+        if (read == 0)
+            break; // it has become shorter since
+        done += read;
+    }
+    return {std::move(image), done};
+}
+
+} // namespace
 
 SqlConnection SqlConnection::inMemory()
 {
@@ -16,8 +77,20 @@ SqlConnection SqlConnection::inMemory()
 
 SqlConnection SqlConnection::readOnly(const QString &path)
 {
-    // An absolute path cannot be mistaken for a URI or one of SQLite's special names.
-    return {QFileInfo(path).absoluteFilePath().toUtf8().constData(), SQLITE_OPEN_READONLY};
+    auto [image, size] = imageOf(path);
+    SqlConnection connection = inMemory();
+    sqlite3 *handle = connection.m_handle.get();
+    // No stored value is longer than its file, so a schema that makes up a longer one fails. Our
+    // own statements need a little room.
+    constexpr sqlite3_int64 RoomForStatements = 1 << 16;
+    sqlite3_limit(handle, SQLITE_LIMIT_LENGTH,
+                  int(std::clamp<sqlite3_int64>(size, RoomForStatements, INT_MAX)));
+    sqlite3_db_config(handle, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
+    sqlite3_db_config(handle, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
+    connection.check(
+        sqlite3_deserialize(handle, "main", image.release(), size, size,
+                            SQLITE_DESERIALIZE_FREEONCLOSE | SQLITE_DESERIALIZE_READONLY));
+    return connection;
 }
 
 SqlConnection::SqlConnection(const char *name, int flags) : m_handle(nullptr, sqlite3_close)
@@ -46,10 +119,30 @@ void SqlConnection::saveAs(const QString &path)
         throw DatabaseFileError(file.errorString().toStdString());
 }
 
+void SqlConnection::expectTable(const std::string &name)
+{
+    SqlStatement select(*this,
+                        "SELECT type, sql LIKE 'CREATE TABLE%' FROM sqlite_schema WHERE name = ?");
+    select.bind(0, name);
+    if (!select.step())
+        throw DatabaseFileError("it has no table \"" + name + '"');
+    if (select.column(0) != SqlValue(std::string("table"))
+        || select.column(1) != SqlValue(qint64(1)))
+        throw DatabaseFileError("its \"" + name + "\" is no ordinary table");
+}
+
 void SqlConnection::check(int result) const
 {
-    if (result != SQLITE_OK)
+    switch (result & 0xFF) {
+    case SQLITE_OK:
+        return;
+    case SQLITE_NOTADB:
+        throw DatabaseFileError("it is not a project database");
+    case SQLITE_CORRUPT:
+        throw DatabaseFileError("it is damaged");
+    default:
         throw DatabaseFileError(sqlite3_errmsg(m_handle.get()));
+    }
 }
 
 SqlStatement::SqlStatement(SqlConnection &connection, const std::string &sql)

@@ -20,9 +20,13 @@ class SqlConnection
 {
 public:
     static SqlConnection inMemory();
+    /// A copy of the file in memory, as it is now, whatever lies beside it. SQLite's own parsing
+    /// is trusted with the file, nothing else: tables have to be real ones.
     static SqlConnection readOnly(const QString &path);
 
     void execute(const std::string &sql);
+    /// Throws unless the file holds an ordinary table of that name.
+    void expectTable(const std::string &name);
     /// Writes the whole database to a file, which is replaced only once that has succeeded.
     void saveAs(const QString &path);
 

@@ -227,7 +227,8 @@ void Table::setValue(znt::FileAddress address, int field, std::optional<T> value
 {
     const std::size_t row = rowOf(address);
     std::optional<T> *target = cell<T>(row, field);
-    if (!target || isSame(*target, value))
+    // A record keeps the "ID" that it was made with, so that no two share one.
+    if (!target || field == 0 || isSame(*target, value))
         return;
     if (m_rows[row] == RowState::New)
         *target = std::move(value);

@@ -20,6 +20,9 @@ CIntervald CLine2d::Range() const
 
 CVec2d CLine2d::PointAt(double parameter) const
 {
+    // Both ends exactly, also those of a line whose length overflows.
+    if (parameter == 0)
+        return m_start;
     return parameter == Length() ? m_end : m_start + TangentAt(parameter) * parameter;
 }
 

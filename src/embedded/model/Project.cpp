@@ -130,6 +130,8 @@ void Project::setCurrentFloor(const Floor &floor)
 
 Element *Project::addColumnElement(const QString &name, const Section &section)
 {
+    if (!section.hasFinitePoints())
+        return nullptr;
     const Edit scope = edit();
     Element *element = m_model.addElement(ElementType::Column, name);
     if (element)
@@ -152,8 +154,10 @@ DrawObj *Project::addColumn(Floor &floor, const znt::CVec2d &at, const Section &
     return element ? addColumn(floor, at, *element) : nullptr;
 }
 
-void Project::setSection(Element &element, const Section &section)
+bool Project::setSection(Element &element, const Section &section)
 {
+    if (!section.hasFinitePoints())
+        return false;
     const Edit scope = edit();
     const std::optional<Section> former = m_sections.load(element.id());
     if (!former || former->outline != section.outline) {
@@ -162,7 +166,7 @@ void Project::setSection(Element &element, const Section &section)
         for (IHDWElementDrawObj *column : qAsConst(columns))
             takeOutline(*static_cast<DrawObj *>(column), section.outline);
     }
-    m_sections.save(element.id(), section);
+    return m_sections.save(element.id(), section);
 }
 
 void Project::rotate(DrawObj &member, double angle)

@@ -91,12 +91,14 @@ public:
     void setCurrentFloor(const Floor &floor);
 
     // Columns.
+    /// Null for a section that cannot be stored (SectionStore::save).
     Element *addColumnElement(const QString &name, const Section &section);
     /// A column as high as its floor; null when the element has no section.
     DrawObj *addColumn(Floor &floor, const znt::CVec2d &at, Element &element);
     /// The same with an element of its own.
     DrawObj *addColumn(Floor &floor, const znt::CVec2d &at, const Section &section);
-    void setSection(Element &element, const Section &section);
+    /// False, and nothing changes, for a section that cannot be stored.
+    bool setSection(Element &element, const Section &section);
     /// Turns a point-placed member further about its insert point.
     void rotate(DrawObj &member, double angle);
     /// Flips the profile of a point-placed member.

@@ -1,38 +1,53 @@
 #pragma once
 
-#include <QSaveFile>
+#include "host/HostExport.h"
+
+#include <QString>
 
 namespace embedded {
 
-/// A file that replaces the one at its path only if all of it could be written. QSaveFile alone
-/// misses two ways in which a disk runs full: a write that is cut short, and the last flush.
-class WholeFile
+/// A file that takes the place of the one at its path only once all of it is on the disk. It is
+/// written beside that one under another name, synced, closed and renamed over it, and then the
+/// folder is synced. Every step is checked: after a failure the part that was written is removed
+/// and an earlier file stays as it was, except when only the folder could not be synced.
+///
+/// A symbolic link at the path stays, and the file that it points to is replaced. The new file
+/// takes the permissions of the earlier one.
+class KRSHOST_EXPORT WholeFile
 {
 public:
-    explicit WholeFile(const QString &path)
-        : m_file(path), m_isWhole(m_file.open(QIODevice::WriteOnly))
-    {}
+    explicit WholeFile(const QString &path);
+    /// Without a commit, removes what was written.
+    ~WholeFile();
+    Q_DISABLE_COPY_MOVE(WholeFile)
 
     /// False from the first failure on.
-    bool write(const char *data, qint64 size)
-    {
-        m_isWhole = m_isWhole && m_file.write(data, size) == size;
-        return m_isWhole;
-    }
+    bool write(const char *data, qint64 size);
     bool write(const QByteArray &bytes) { return write(bytes.constData(), bytes.size()); }
 
-    [[nodiscard]] bool commit() { return m_isWhole && m_file.flush() && m_file.commit(); }
+    [[nodiscard]] bool commit();
 
-    /// Why it failed. Qt gives no reason for a write that was cut short.
-    QString errorString() const
-    {
-        return m_file.error() == QFileDevice::NoError ? QStringLiteral("No space left")
-                                                      : m_file.errorString();
-    }
+    /// Which step failed and why, as a sentence to follow the file's name.
+    QString errorString() const { return m_error; }
+
+    /// Why the host last failed to write or pack a file, with the file's name: for the host's
+    /// functions that can only answer false.
+    static QString lastFailure();
+    /// For such a function's failures before any file is written.
+    static void noteFailure(const QString &reason);
 
 private:
-    QSaveFile m_file;
-    bool m_isWhole;
+    bool createDraft();
+    bool fail(const char *step);
+    bool closeDraft();
+    bool syncFolder();
+    void discardDraft();
+
+    QString m_path;
+    QByteArray m_target;
+    QByteArray m_draft;
+    int m_file = -1;
+    QString m_error;
 };
 
 } // namespace embedded

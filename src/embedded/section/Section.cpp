@@ -121,6 +121,22 @@ znt::CLoop Section::rectangle(double width, double depth)
     return {{-x, y}, {x, y}, {x, -y}, {-x, -y}};
 }
 
+bool Section::hasFinitePoints() const
+{
+    const auto isFinite = [](const znt::CVec2d &point) { return point.IsFinite(); };
+    const auto allFinite = [&isFinite](const auto &points) {
+        return std::all_of(points.begin(), points.end(), isFinite);
+    };
+    return allFinite(outline)
+           && std::all_of(pointBars.begin(), pointBars.end(),
+                          [&](const PointBar &bar) { return !bar.point || isFinite(*bar.point); })
+           && std::all_of(lineBars.begin(), lineBars.end(),
+                          [&](const LineBar &bar) { return allFinite(bar.path); })
+           && std::all_of(sideLines.begin(), sideLines.end(), [&](const PVLSBESideLine &side) {
+                  return isFinite(side.line.StartPoint()) && isFinite(side.line.EndPoint());
+              });
+}
+
 znt::CRefPtr<znt::CStream> Section::toStream() const
 {
     znt::WMemStream memory;
@@ -140,7 +156,7 @@ std::optional<Section> Section::fromStream(const znt::CStream *stream)
     Archive archive(memory);
     Section section{readList(archive, readPoint), readList(archive, readPointBar),
                     readList(archive, readLineBar), readList(archive, readSideLine)};
-    if (archive.HasFailed())
+    if (archive.HasFailed() || !section.hasFinitePoints())
         return std::nullopt;
     return section;
 }

@@ -43,8 +43,11 @@ struct KRSHOST_EXPORT Section
     static Section rectangular(double width, double depth, int barsPerSide, double diameter);
     static znt::CLoop rectangle(double width, double depth);
 
+    /// Whether all its points are finite, as a stored section's have to be.
+    bool hasFinitePoints() const;
+
     znt::CRefPtr<znt::CStream> toStream() const;
-    /// Nothing for a stream that is missing or damaged.
+    /// Nothing for a stream that is missing or damaged, or whose points are not all finite.
     static std::optional<Section> fromStream(const znt::CStream *stream);
 
     znt::CLoop outline;

@@ -29,8 +29,10 @@ std::optional<Section> SectionStore::load(qint64 elementId) const
         HDWDBRecord(m_table, found->second).getStream(m_barModelField).get());
 }
 
-void SectionStore::save(qint64 elementId, const Section &section)
+bool SectionStore::save(qint64 elementId, const Section &section)
 {
+    if (!section.hasFinitePoints())
+        return false;
     const Edit edit(m_journal);
     const auto found = m_addressByElement.find(elementId);
     const bool isNew = found == m_addressByElement.end();
@@ -40,6 +42,7 @@ void SectionStore::save(qint64 elementId, const Section &section)
         record.add();
     }
     record.setStream(m_barModelField, section.toStream());
+    return true;
 }
 
 void SectionStore::reindex()

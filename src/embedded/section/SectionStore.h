@@ -18,7 +18,8 @@ public:
 
     std::optional<Section> load(qint64 elementId) const;
     /// Always an update of the field "BarModel", so that its observers see a first section too.
-    void save(qint64 elementId, const Section &section);
+    /// A section whose points are not all finite is refused.
+    bool save(qint64 elementId, const Section &section);
 
     /// To be called when the table's records were replaced.
     void reindex();

@@ -3,12 +3,14 @@
 #include "host/database/HDWDBRecord.h"
 #include "host/database/WDbArchiveImpl.h"
 #include "tests/support/Files.h"
+#include "tests/support/ProjectFile.h"
 #include "tests/support/ProjectState.h"
 
 #include <QDir>
 #include <QTemporaryDir>
 
 #include <sqlite3.h>
+#include <sys/stat.h>
 
 using namespace testing;
 
@@ -142,8 +144,8 @@ TEST_F(Database, QueryMatchesExactlyAndNothingWhenMalformed)
 
 TEST_F(Database, EveryValueSurvivesTheFile)
 {
-    addColumn(floor(1), eightBars());
-    for (const double diameter : {0.1 + 0.2, -0.0, 5e-324, double(NAN), double(-INFINITY)})
+    const DrawObj *column = addColumn(floor(1), eightBars());
+    for (const double diameter : {0.1 + 0.2, -0.0, 5e-324, -25.0, double(NAN), double(-INFINITY)})
         addRecord(std::numeric_limits<qint64>::min(), diameter);
     HDWDBRecord record = addRecord(7, 25);
     record.setInteger(field(L"BarLevel"), std::numeric_limits<int>::min());
@@ -153,45 +155,132 @@ TEST_F(Database, EveryValueSurvivesTheFile)
     record.setStream(field(L"LeftLines3D"), znt::makeRef<znt::CStream>(QByteArray()));
     const qint64 lastId = addRecord(8, 8).getInt64(L"ID", -1);
     project.undo();
+    // Streams are the library's to read, however damaged; a section that does not read is none.
+    znt::CDBTable *sections = project.dbManager()->getTable(L"SBEBarModel");
+    znt::CFileAddressList addresses;
+    sections->GetAllRecords(addresses);
+    HDWDBRecord(sections, addresses.front())
+        .setStream(sections->fieldIndex(L"BarModel"),
+                   znt::makeRef<znt::CStream>(QByteArray::fromHex("03000000ff")));
     ASSERT_TRUE(project.saveDatabase(path));
     EXPECT_EQ(runSql(path, "SELECT Diameter FROM ColumnStraightBar WHERE OwnerID = 7"), "25.0");
 
     embedded::Project other;
     ASSERT_TRUE(other.openDatabase(path));
     EXPECT_EQ(recordsOf(other), recordsOf(project));
+    EXPECT_FALSE(other.sections().load(column->ownerElementId()));
     EXPECT_GT(other.addFloor()->id(), lastId);
 }
 
-TEST_F(Database, AFileThatIsNoSoundProjectIsRefusedAndChangesNothing)
+TEST_F(Database, AFileThatIsNoSoundProjectIsRefusedWithItsReasonAndChangesNothing)
 {
     addRecord(7, 25);
+    addRecord(8, 20);
     ASSERT_TRUE(project.saveDatabase(path));
     const QByteArray sound = contentOf(path);
-    addRecord(8, 20);
+    addRecord(9, 16);
     const auto before = recordsOf(project);
 
     const auto altered = [&](const char *sql) { return [this, sql] { runSql(path, sql); }; };
-    const std::function<void()> damages[] = {
-        [&] { QFile::remove(path); },
-        [&] { writeFile(path, {}); },
-        [&] { writeFile(path, QByteArray(5000, 'x')); },
-        [&] { writeFile(path, sound.left(sound.size() / 2)); },
-        altered("PRAGMA application_id = 1"),
-        altered("DROP TABLE SBEBarModel"),
-        altered("ALTER TABLE ColumnStraightBar DROP COLUMN JointType"),
-        altered("UPDATE ColumnStraightBar SET Diameter = 'thick'"),
-        altered("UPDATE ColumnStraightBar SET BarLevel = 4294967296"),
-        altered("UPDATE ColumnStraightBar SET InsertPt = '1'"),
-        altered("UPDATE ColumnStraightBar SET Diameter = 26"),
+    // As a faulty writer would leave it: with a checksum that fits.
+    const auto sealed = [&](const char *sql) {
+        return [this, sql] {
+            runSql(path, sql);
+            writeFile(path, resealed(contentOf(path)));
+        };
     };
-    for (const auto &damage : damages) {
-        SCOPED_TRACE(&damage - damages);
+    const std::pair<std::function<void()>, std::string> damages[] = {
+        {[&] { QFile::remove(path); }, "No such file or directory"},
+        {[&] {
+             QFile::remove(path);
+             QDir().mkdir(path);
+         },
+         "it is a folder"},
+        {[&] {
+             QFile::remove(path);
+             mkfifo(QFile::encodeName(path), 0600);
+         },
+         "it is not a regular file"},
+        {[&] { writeFile(path, {}); }, "it is not a project database"},
+        {[&] { writeFile(path, QByteArray(5000, 'x')); }, "it is not a project database"},
+        {[&] {
+             QFile::remove(path);
+             runSql(path, "CREATE TABLE _File (NextID, Checksum)");
+         },
+         "it is not a project database"},
+        {[&] { writeFile(path, sound.left(sound.size() / 2)); }, "it is damaged"},
+        {[&] { writeFile(path, sound.left(100)); }, "it is damaged"},
+        {altered("PRAGMA application_id = 1"), "it is not a project database"},
+        {altered("DROP TABLE SBEBarModel"), "it has no table \"SBEBarModel\""},
+        {altered("DROP TABLE SBEBarModel; CREATE VIEW SBEBarModel AS WITH RECURSIVE n(i) AS "
+                 "(SELECT 1 UNION ALL SELECT i + 1 FROM n) SELECT i, i, i FROM n"),
+         "its \"SBEBarModel\" is no ordinary table"},
+        {altered("ALTER TABLE ColumnStraightBar DROP COLUMN JointType"),
+         "no such column: JointType"},
+        {altered("UPDATE ColumnStraightBar SET Diameter = 'thick' WHERE OwnerID = 8"),
+         "\"ColumnStraightBar\", record 2: its \"Diameter\" is not of the field's type"},
+        {altered("UPDATE ColumnStraightBar SET BarLevel = 4294967296"),
+         "\"ColumnStraightBar\", record 1: its \"BarLevel\" is not of the field's type"},
+        {altered("UPDATE ColumnStraightBar SET InsertPt = '1'"), "its \"InsertPt\" is not"},
+        {altered("UPDATE ColumnStraightBar SET Diameter = 26"), "its content is damaged"},
+        {altered("DELETE FROM _File"), "its table \"_File\" is empty"},
+        {altered("UPDATE _File SET NextID = NULL"), "its table \"_File\" holds no next id"},
+        {sealed("UPDATE ColumnStraightBar SET ID = NULL WHERE OwnerID = 8"),
+         "\"ColumnStraightBar\", record 2: it has no ID"},
+        {sealed("UPDATE ColumnStraightBar SET ID = ID - 1 WHERE OwnerID = 8"),
+         "\"ColumnStraightBar\", record 2: its ID 5 is also that of \"ColumnStraightBar\", "
+         "record 1"},
+        {sealed("INSERT INTO SBEBarModel (ID) VALUES (5)"),
+         "\"SBEBarModel\", record 1: its ID 5 is also that of \"ColumnStraightBar\", record 1"},
+        {sealed("UPDATE ColumnStraightBar SET ID = 0 WHERE OwnerID = 8"),
+         "\"ColumnStraightBar\", record 2: its ID 0 is no id"},
+        {sealed("UPDATE _File SET NextID = 6"),
+         "\"ColumnStraightBar\", record 2: its ID 6 is not below the next free id 6"},
+        {sealed("UPDATE _File SET NextID = 9223372036854775807"),
+         "its next free id 9223372036854775807 is out of range"},
+        {sealed("UPDATE _File SET NextID = 0"), "its next free id 0 is out of range"},
+    };
+    for (const auto &[damage, reason] : damages) {
+        SCOPED_TRACE(reason);
+        QFile::remove(path);
+        QDir(path).removeRecursively();
         writeFile(path, sound);
         damage();
-        EXPECT_TRUE(project.openDatabase(path).error.contains(path));
+        EXPECT_THAT(
+            project.openDatabase(path).error.toStdString(),
+            AllOf(HasSubstr(QDir::toNativeSeparators(path).toStdString()), HasSubstr(reason)));
         EXPECT_EQ(recordsOf(project), before);
     }
     EXPECT_TRUE(project.undo()) << "the history is kept too";
+}
+
+TEST_F(Database, WhatLiesBesideTheFileIsNoConcernOfIt)
+{
+    addRecord(7, 25);
+    ASSERT_TRUE(project.saveDatabase(path));
+    writeFile(path + "-journal"_qs, QByteArray(4096, 'j'));
+    writeFile(path + "-wal"_qs, QByteArray(4096, 'w'));
+
+    embedded::Project other;
+    EXPECT_TRUE(other.openDatabase(path));
+    EXPECT_EQ(recordsOf(other), recordsOf(project));
+}
+
+TEST_F(Database, IdsStayUniqueAfterAFileIsOpened)
+{
+    HDWDBRecord record = addRecord(7, 25);
+    const qint64 id = record.getInt64(L"ID", -1);
+    record.setInt64(0, id + 1);
+    EXPECT_EQ(record.getInt64(L"ID", -1), id) << "a record keeps its id";
+
+    // A record may refer to an id that nothing has yet; then nothing new may take it.
+    const qint64 ahead = addRecord(8, 20).getInt64(L"ID", -1) + 5;
+    record.setInt64(field(L"UpStraightBarID"), ahead);
+    ASSERT_TRUE(project.saveDatabase(path));
+
+    embedded::Project other;
+    ASSERT_TRUE(other.openDatabase(path));
+    EXPECT_GT(other.addFloor()->id(), ahead);
 }
 
 TEST_F(Database, AFlippedByteIsNoticedOrHarmless)

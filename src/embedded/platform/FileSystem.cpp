@@ -1,0 +1,89 @@
+#include "embedded/platform/FileSystem.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <utility>
+
+namespace embedded {
+namespace {
+
+class OperatingSystem final : public FileSystem
+{};
+
+FileSystem &operatingSystem()
+{
+    static OperatingSystem calls;
+    return calls;
+}
+
+FileSystem *replacement = nullptr;
+
+} // namespace
+
+FileSystem::~FileSystem() = default;
+
+FileSystem &FileSystem::current()
+{
+    return replacement ? *replacement : operatingSystem();
+}
+
+int FileSystem::open(const char *path, int flags, mode_t mode)
+{
+    return ::open(path, flags, mode);
+}
+
+ssize_t FileSystem::read(int file, void *data, size_t size)
+{
+    return ::read(file, data, size);
+}
+
+ssize_t FileSystem::write(int file, const void *data, size_t size)
+{
+    return ::write(file, data, size);
+}
+
+int FileSystem::fsync(int file)
+{
+    return ::fsync(file);
+}
+
+int FileSystem::close(int file)
+{
+    return ::close(file);
+}
+
+int FileSystem::fstat(int file, struct stat *status)
+{
+    return ::fstat(file, status);
+}
+
+int FileSystem::stat(const char *path, struct stat *status)
+{
+    return ::stat(path, status);
+}
+
+int FileSystem::fchmod(int file, mode_t mode)
+{
+    return ::fchmod(file, mode);
+}
+
+int FileSystem::rename(const char *from, const char *to)
+{
+    return ::rename(from, to);
+}
+
+int FileSystem::unlink(const char *path)
+{
+    return ::unlink(path);
+}
+
+FileSystemOverride::FileSystemOverride() : m_replaced(std::exchange(replacement, this)) {}
+
+FileSystemOverride::~FileSystemOverride()
+{
+    replacement = m_replaced;
+}
+
+} // namespace embedded
