@@ -59,8 +59,9 @@ protected:
         for (const DrawObj *column : columns()) {
             const bool isHigh = column->properties()->getInt(L"BottomAndLeftPileState") == 1;
             for (const Bar *bar : barsOf(column)) {
-                if (bar->postionNo() == 0)
+                if (bar->postionNo() == 0) {
                     EXPECT_EQ(bar->isHighPile(), isHigh) << "column " << column->id();
+                }
             }
         }
     }
