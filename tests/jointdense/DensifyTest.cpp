@@ -92,6 +92,18 @@ TEST_F(DensifyTable, FillsUpToTheBordersOfTheDenserZonesThatALapReaches)
     });
 }
 
+TEST_F(DensifyTable, TakesInABorderThatLiesATenthOfAMillimetreBeyondTheLapAtMost)
+{
+    check({
+        {{{1000, 1300}}, "L[1000.09 3000] 1200", "J[1000.09 1300] 1100 1200L"},
+        {{{1000, 1300}}, "L[1000.11 3000] 1200", "J[1000.11 1300] 1200L"},
+        {{{2700, 3100}}, "L[1000 2999.91] 2800", "J[2700 2999.91] 2800L 2900"},
+        {{{2700, 3100}}, "L[1000 2999.89] 2800", "J[2700 2999.89] 2800L"},
+        {{{3200, 3600}}, "H[3000 3499.91] 3300", "J[3200 3499.91] 3300H 3400"},
+        {{{3200, 3600}}, "H[3000 3499.89] 3300", "J[3200 3499.89] 3300H"},
+    });
+}
+
 TEST_F(DensifyTable, PutsNoHoopsIntoAGapBeyondAllMeasure)
 {
     check({
