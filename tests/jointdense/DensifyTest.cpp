@@ -243,17 +243,23 @@ TEST_F(Densify, MakesReferenceEntitiesThatKeepTheirSectionBarIds)
     EXPECT_EQ(made.getBarsCount(), 2);
 }
 
-TEST_F(Densify, AReferenceEntityGetsItsOwnIdBehindEntitiesThatHaveNone)
+TEST_F(Densify, AReferenceEntityGetsItsOwnIdBehindTheIdsOfTheOthers)
 {
+    const std::pair<const char *, const char *> cases[] = {
+        {"12;;13", "12;;13;14"}, // the text is kept as it is
+        {"12", "12;0;14"},       // but the entity without an id gets a 0
+    };
     setFormula("50"_qs);
-    addLap(0, 400);
-    addEntity(addGroup(FoundationHoop, 8, "14"_qs), "F[0 150] 50B 150B"_qs);
-    KRSColumnBarLineGroup *shaft = addGroup(ShaftHoop, 8, "12"_qs);
-    for (const double x : {1, 2})
-        addEntity(shaft, "L[1000 3000] 1200"_qs, x);
-    densify();
-
-    EXPECT_EQ(shaft->SBEBarIds(), "12;0;14"_qs);
+    for (const auto &[before, after] : cases) {
+        clear();
+        addLap(0, 400);
+        addEntity(addGroup(FoundationHoop, 8, "14"_qs), "F[0 150] 50B 150B"_qs);
+        KRSColumnBarLineGroup *shaft = addGroup(ShaftHoop, 8, QString::fromUtf8(before));
+        for (const double x : {1, 2})
+            addEntity(shaft, "L[1000 3000] 1200"_qs, x);
+        densify();
+        EXPECT_EQ(shaft->SBEBarIds(), QString::fromUtf8(after));
+    }
 }
 
 TEST_F(Densify, AnEntityThatRunsEmptyIsRemovedOnceHoweverOftenItAppears)
