@@ -7,6 +7,23 @@
 using Adapter = KRSCalcJointDenseBarSettingAdapter;
 using Analyzer = KRSCalcJointDenseBarAnalyzer;
 
+namespace {
+
+/// The group's ids as they were written, with the id of an entity that is about to be added. Where
+/// entities have no id, they get their 0 in writing, or the first of them would take the new one.
+QString withIdAppended(const KRSColumnBarLineGroup &group, int sbeId)
+{
+    QStringList ids = sectionBarIdsOf(group);
+    if (ids.size() >= group.getCount())
+        return group.SBEBarIds() + QStringLiteral(";%1").arg(sbeId);
+    while (ids.size() < group.getCount())
+        ids.append(QString::number(0));
+    ids.append(QString::number(sbeId));
+    return ids.join(QLatin1Char(';'));
+}
+
+} // namespace
+
 // Before the densification: foundation ranges lend out their hoops.
 
 void Analyzer::initLocationBarInfo()
@@ -52,14 +69,8 @@ HoopEntity *Analyzer::addReferenceEntity(const Entity *entity, int sbeId)
     const bool isNew = !group;
     if (isNew)
         group = addGroupLike(*entity->getOwnerGroup(), BarPosType::ShaftHoop, *m_cluster);
-    if (auto *ofColumn = dynamic_cast<KRSColumnBarLineGroup *>(group)) {
-        // Entities without an id get their 0 in writing, or the first would take the new one.
-        QStringList ids = isNew ? QStringList() : sectionBarIdsOf(*ofColumn);
-        while (ids.size() < group->getCount())
-            ids.append(QString::number(0));
-        ids.append(QString::number(sbeId));
-        ofColumn->setSBEBarIds(ids.join(QLatin1Char(';')));
-    }
+    if (auto *ofColumn = dynamic_cast<KRSColumnBarLineGroup *>(group))
+        ofColumn->setSBEBarIds(isNew ? QString::number(sbeId) : withIdAppended(*ofColumn, sbeId));
 
     Entity *reference = addEntityLike(*entity, *group);
     reference->removeAllHoopRanges();

@@ -92,6 +92,18 @@ TEST_F(DensifyTable, FillsUpToTheBordersOfTheDenserZonesThatALapReaches)
     });
 }
 
+TEST_F(DensifyTable, TakesInABorderThatLiesATenthOfAMillimetreBeyondTheLapAtMost)
+{
+    check({
+        {{{1000, 1300}}, "L[1000.09 3000] 1200", "J[1000.09 1300] 1100 1200L"},
+        {{{1000, 1300}}, "L[1000.11 3000] 1200", "J[1000.11 1300] 1200L"},
+        {{{2700, 3100}}, "L[1000 2999.91] 2800", "J[2700 2999.91] 2800L 2900"},
+        {{{2700, 3100}}, "L[1000 2999.89] 2800", "J[2700 2999.89] 2800L"},
+        {{{3200, 3600}}, "H[3000 3499.91] 3300", "J[3200 3499.91] 3300H 3400"},
+        {{{3200, 3600}}, "H[3000 3499.89] 3300", "J[3200 3499.89] 3300H"},
+    });
+}
+
 TEST_F(DensifyTable, PutsNoHoopsIntoAGapBeyondAllMeasure)
 {
     check({
@@ -231,17 +243,23 @@ TEST_F(Densify, MakesReferenceEntitiesThatKeepTheirSectionBarIds)
     EXPECT_EQ(made.getBarsCount(), 2);
 }
 
-TEST_F(Densify, AReferenceEntityGetsItsOwnIdBehindEntitiesThatHaveNone)
+TEST_F(Densify, AReferenceEntityGetsItsOwnIdBehindTheIdsOfTheOthers)
 {
+    const std::pair<const char *, const char *> cases[] = {
+        {"12;;13", "12;;13;14"}, // the text is kept as it is
+        {"12", "12;0;14"},       // but the entity without an id gets a 0
+    };
     setFormula("50"_qs);
-    addLap(0, 400);
-    addEntity(addGroup(FoundationHoop, 8, "14"_qs), "F[0 150] 50B 150B"_qs);
-    KRSColumnBarLineGroup *shaft = addGroup(ShaftHoop, 8, "12"_qs);
-    for (const double x : {1, 2})
-        addEntity(shaft, "L[1000 3000] 1200"_qs, x);
-    densify();
-
-    EXPECT_EQ(shaft->SBEBarIds(), "12;0;14"_qs);
+    for (const auto &[before, after] : cases) {
+        clear();
+        addLap(0, 400);
+        addEntity(addGroup(FoundationHoop, 8, "14"_qs), "F[0 150] 50B 150B"_qs);
+        KRSColumnBarLineGroup *shaft = addGroup(ShaftHoop, 8, QString::fromUtf8(before));
+        for (const double x : {1, 2})
+            addEntity(shaft, "L[1000 3000] 1200"_qs, x);
+        densify();
+        EXPECT_EQ(shaft->SBEBarIds(), QString::fromUtf8(after));
+    }
 }
 
 TEST_F(Densify, AnEntityThatRunsEmptyIsRemovedOnceHoweverOftenItAppears)
