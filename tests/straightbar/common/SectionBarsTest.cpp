@@ -123,6 +123,16 @@ TEST_F(SectionBars, AreCountedWithoutGapsWhenTheSectionLosesBars)
     }
 }
 
+TEST_F(SectionBars, ABarWhosePointBarIsGoneKeepsItsNumberAndIsNotCounted)
+{
+    DrawObj *column = addColumn(floor(1), eightBars());
+    barOf(column, 3)->setSBEBarId(99);
+    PVLSBEAppService editor;
+    KRSColumnCommon::reCalcColumnStraightBarPostionNo(column,
+                                                      loadSection(editor, column->element()));
+    EXPECT_THAT(each(column, &Bar::postionNo), ElementsAre(2, 3, 4, 5, 6, 0, 1, 4));
+}
+
 TEST_F(SectionBars, ExtraBarsFollowInReadingOrder)
 {
     Section section =
