@@ -123,6 +123,16 @@ TEST_F(SectionBars, AreCountedWithoutGapsWhenTheSectionLosesBars)
     }
 }
 
+TEST_F(SectionBars, ABarWhosePointBarIsGoneKeepsItsNumberAndIsNotCounted)
+{
+    DrawObj *column = addColumn(floor(1), eightBars());
+    barOf(column, 3)->setSBEBarId(99);
+    PVLSBEAppService editor;
+    KRSColumnCommon::reCalcColumnStraightBarPostionNo(column,
+                                                      loadSection(editor, column->element()));
+    EXPECT_THAT(each(column, &Bar::postionNo), ElementsAre(2, 3, 4, 5, 6, 0, 1, 4));
+}
+
 TEST_F(SectionBars, ExtraBarsFollowInReadingOrder)
 {
     Section section =
@@ -150,22 +160,31 @@ TEST_F(SectionBars, ExtraBarsThatNoOrderFitsStillGetDistinctNumbers)
     EXPECT_THAT(std::set(numbers.begin(), numbers.end()), AllOf(SizeIs(101), Each(Le(100))));
 }
 
-TEST_F(SectionBars, AnotherKindOfBarIsBottomLeftOnlyOnALineOfTheOuterRing)
+TEST_F(SectionBars, CornerAndSideBarsMayBeBottomLeftAnywhereOthersOnlyOnTheOuterRing)
 {
     struct Case
     {
         double distance;
         bool isOuterLine;
+        int farLeftType;
         int expectedId;
     };
-    for (const Case c : {Case{12.5, true, 2}, Case{12.6, true, 1}, Case{0, false, 1}}) {
+    // A corner bar and another kind of bar, both the distance above the only side line, and far
+    // to the left of it a third bar, of no kind or a side bar.
+    const Case cases[] = {
+        {12.5, true, -1, 2},
+        {12.6, true, -1, 1},
+        {0, false, -1, 1},
+        {0, false, NXBSBEPointBarEO::SideBar, 3},
+    };
+    for (const Case &c : cases) {
         Section section = barsAt({{0, -150 + c.distance}, {-100, -150 + c.distance}, {-500, -150}});
         section.pointBars[1].bizType = NXBSBEPointBarEO::OtherBar;
-        section.pointBars[2].bizType = -1;
+        section.pointBars[2].bizType = c.farLeftType;
         section.sideLines = {{znt::CLine2d({150, -150}, {-150, -150}), c.isOuterLine}};
         const Bar *first =
             BarCommon::findBottomLeftColumnStraightBar(barsOf(addColumn(floor(1), section)));
-        EXPECT_EQ(first->SBEBarId(), c.expectedId) << c.distance;
+        EXPECT_EQ(first->SBEBarId(), c.expectedId) << "row " << &c - cases;
     }
 }
 

@@ -205,11 +205,28 @@ TEST_F(Upkeep, TheTwoListenersDifferInWhatTheyHear)
 TEST_F(Upkeep, TheBeamHeightListenerAloneSeesTheOldPlaceOfAChangedSection)
 {
     DrawObj *beam = addBeam({straight({0, 300}, {900, 300}, 3000, 600)});
+    DrawObj *onTop = addBeam({straight({6000, -900}, {6000, 900}, 3500, 500)});
     project.model()->setLinkage(nullptr);
-    expectEdit([&] { beam->properties()->setDouble(L"SectionWidth", 100); }, "A0 A0 | A0 A0");
+    expectEdit([&] { beam->properties()->setDouble(L"SectionWidth", 100); }, "A0 A0 | A500 A0");
+    expectEdit([&] { onTop->properties()->setDouble(L"SectionHeight", 400); }, "A0 A0 | A0 A0");
     expectEdit([&] { beam->properties()->setDouble(L"SectionWidth", 300); }, "A600 A0 | A0 A0");
     project.model()->setMuted(*beam, true);
     expectEdit([&] { beam->properties()->setDouble(L"SectionWidth", 100); }, "A600 A0 | A0 A0");
+}
+
+TEST_F(Upkeep, TheLinkageAloneRenewsTheColumnsAtTheNewPlaceOfAMovedBeam)
+{
+    DrawObj *beam = addBeam({straight({3000, -900}, {3000, 900}, 3000, 600)});
+    plugin.reset();
+    KRSParentChildLinkage linkage(project.model(), &project);
+    project.model()->setLinkage(&linkage);
+    makeStale(left);
+    makeStale(right);
+
+    project.move(*beam, {3000, 0, 0});
+    EXPECT_EQ(valuesOf(left), "A A");
+    EXPECT_EQ(valuesOf(right), "A600 A0");
+    project.model()->setLinkage(nullptr);
 }
 
 TEST_F(Upkeep, AListenerWithoutAServiceDoesNothing)

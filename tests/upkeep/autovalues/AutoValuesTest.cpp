@@ -185,6 +185,17 @@ TEST_F(Scenes, BeamHeightOfLevelBeams)
     });
 }
 
+TEST_F(Scenes, AColumnOnABeamFlushWithItsFoot)
+{
+    const auto flush = [this] { wideBeam(600, 600); };
+    expectBeamHeights({{"flush", flush, "A0", None}});
+    expectThicknesses({
+        {"flush", flush, "A600", 600},
+        {"flush and narrower than the column", [&] { beam(600, 600); }, "AYX600", 600},
+        {"just above the foot", [&] { wideBeam(600.002, 600); }, "A0", None},
+    });
+}
+
 TEST_F(Scenes, BeamHeightOfSlopedBeams)
 {
     expectBeamHeights({
