@@ -17,6 +17,8 @@ public:
     std::string step();
     /// Whether the project was opened from its file since the last call, which ends its history.
     bool takeReopened() { return std::exchange(m_isReopened, false); }
+    /// Saves the project and opens it again, as a user who comes back to it.
+    void saveAndOpen();
 
 private:
     struct Command
@@ -75,7 +77,6 @@ private:
     void checkColumns();
     void dumpState();
     void exportBars();
-    void saveAndOpen();
 
     embedded::Project &m_project;
     std::mt19937 m_random;

@@ -9,8 +9,6 @@
 #include "upkeep/autovalues/KRSColumnAutoCalcBeamHeight.h"
 #include "upkeep/autovalues/KRSColumnAutoCalcFoundationThickness.h"
 
-#include <QTemporaryDir>
-
 #include <numeric>
 
 // A longer run:  KRS_RANDOM_SEED=1 KRS_RANDOM_RUNS=100 KRS_RANDOM_STEPS=1000 bin/system_tests
@@ -68,17 +66,11 @@ protected:
 
     /// Saved and opened again, the project has the same records, and its sections read back as
     /// they were written. Opening ends the history.
-    void expectTheSameAfterSavingAndOpening()
+    void expectTheSameAfterSavingAndOpening(RandomEditor &editor)
     {
         const std::vector<std::string> records = recordsOf(project);
         const std::vector<QByteArray> sections = sectionsOf();
-        const QString path = m_folder.filePath("project.sqlite"_qs);
-        const embedded::Outcome saved = project.saveDatabase(path);
-        ASSERT_TRUE(saved) << saved.error.toStdString();
-        const embedded::Outcome opened = project.openDatabase(path);
-        ASSERT_TRUE(opened) << opened.error.toStdString();
-        store().resetService(&project);
-        project.viewer().redrawAll();
+        editor.saveAndOpen();
         EXPECT_EQ(recordsOf(project), records);
         EXPECT_EQ(sectionsOf(), sections);
     }
@@ -209,7 +201,6 @@ private:
     }
 
     std::vector<qint64> m_formerIds;
-    QTemporaryDir m_folder;
 };
 
 TEST_P(RandomEdits, KeepTheProjectSoundAndCanAllBeUndoneAndRedone)
@@ -242,11 +233,11 @@ TEST_P(RandomEdits, KeepTheProjectSoundAndCanAllBeUndoneAndRedone)
             ASSERT_FALSE(HasFailure()) << "undoing and redoing step " << step << ": " << done;
         }
         if (step % StepsBetweenSaves == 0) {
-            expectTheSameAfterSavingAndOpening();
+            expectTheSameAfterSavingAndOpening(editor);
             expectSound();
             ASSERT_FALSE(HasFailure()) << "saving and opening after step " << step;
         }
-        if (editor.takeReopened() || step % StepsBetweenSaves == 0)
+        if (editor.takeReopened())
             first = stateOf(project);
     }
     const auto last = stateOf(project);
