@@ -149,6 +149,14 @@ std::string recordName(const Table &table, std::size_t row)
     return '"' + nameOf(table.name()) + "\", record " + std::to_string(row + 1);
 }
 
+std::vector<std::string> fieldNames(const Table &table)
+{
+    std::vector<std::string> names;
+    for (const Field &field : table.fields())
+        names.push_back(nameOf(field.name()));
+    return names;
+}
+
 template<typename TextOfField>
 std::string listOfFields(const Table &table, TextOfField textOf)
 {
@@ -226,7 +234,7 @@ struct FileRow
 
 FileRow readFileRow(SqlConnection &file)
 {
-    file.expectTable("_File");
+    file.expectTable("_File", {"NextID", "Checksum"});
     SqlStatement select(file, "SELECT NextID, Checksum FROM _File");
     if (!select.step())
         throw DatabaseFileError("its table \"_File\" is empty");
@@ -323,7 +331,7 @@ DatabaseContent readDatabaseFile(const QString &path, const Tables &tables)
     Checksum checksum;
     checksum.add(content.nextId);
     for (const auto &table : tables) {
-        file.expectTable(nameOf(table->name()));
+        file.expectTable(nameOf(table->name()), fieldNames(*table));
         content.tables.push_back(readTable(file, *table, checksum));
     }
     if (row.checksum != checksum.value())
