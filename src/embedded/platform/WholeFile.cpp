@@ -7,6 +7,7 @@
 #include <QRandomGenerator>
 
 #include <fcntl.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <climits>
@@ -50,6 +51,10 @@ bool WholeFile::createDraft()
     constexpr int Attempts = 16;
     constexpr mode_t Permissions = 0666; // less what the user's umask takes away
     FileSystem &files = FileSystem::current();
+    // Renaming over a file needs no right to write to it; a file that the user has made read-only
+    // is meant to stay as it is.
+    if (files.access(m_target.constData(), W_OK) != 0 && errno != ENOENT)
+        return fail("writing over the earlier file");
     for (int attempt = 0; attempt < Attempts && m_file < 0; ++attempt) {
         m_draft = draftNameFor(m_target);
         m_file =

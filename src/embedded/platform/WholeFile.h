@@ -12,7 +12,8 @@ namespace embedded {
 /// and an earlier file stays as it was, except when only the folder could not be synced.
 ///
 /// A symbolic link at the path stays, and the file that it points to is replaced. The new file
-/// takes the permissions of the earlier one.
+/// takes the permissions of the earlier one; an earlier file that the user may not write to is
+/// not replaced.
 class KRSHOST_EXPORT WholeFile
 {
 public:

@@ -13,6 +13,7 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <set>
 
@@ -97,6 +98,20 @@ private:
     bool m_hasRenamed = false;
 };
 
+/// The files that are there, as a user sees them who may not write to them. The tests run with
+/// rights that would let them write to any file.
+struct ReadOnlyFiles final : embedded::FileSystemOverride
+{
+    int access(const char *path, int mode) override
+    {
+        if (mode & W_OK && FileSystem::access(path, F_OK) == 0) {
+            errno = EACCES;
+            return -1;
+        }
+        return FileSystem::access(path, mode);
+    }
+};
+
 /// The sample's single column, calculated, with earlier results in its output folder.
 class Saving : public Test
 {
@@ -174,6 +189,24 @@ TEST_F(Saving, AnyStepThatFailsIsReportedAndKeepsTheEarlierFile)
             EXPECT_EQ(out.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
                       entries);
         }
+    }
+}
+
+TEST_F(Saving, AFileThatTheUserMayNotWriteToIsReportedAndStaysAsItWas)
+{
+    const std::pair<const char *, void (*)(const sample::Job &)> writers[] = {
+        {"project.sqlite", sample::saveProject},
+        {"plan.svg", sample::drawPictures},
+        {"bars.zip", sample::exportBars},
+    };
+    for (const auto &[name, stage] : writers) {
+        SCOPED_TRACE(name);
+        const ReadOnlyFiles disk;
+        EXPECT_THAT(failureOf(stage, job),
+                    AllOf(HasSubstr(name), HasSubstr("writing over the earlier file failed"),
+                          HasSubstr(qt_error_string(EACCES).toStdString())));
+        for (const QString &output : outputs)
+            EXPECT_EQ(contentOf(out.filePath(output)), earlierContentOf(output));
     }
 }
 
