@@ -27,11 +27,15 @@ QByteArray draftNameFor(const QByteArray &target)
     return QFile::encodeName(file.dir().filePath(name));
 }
 
-/// Where the bytes go: through a symbolic link to the file that it points to.
+/// Where the bytes go: through symbolic links, each of which may point to another, to the file
+/// at the end.
 QByteArray targetOf(const QString &path)
 {
-    const QFileInfo file(path);
-    return QFile::encodeName(file.isSymLink() ? file.symLinkTarget() : path);
+    constexpr int MostLinks = 40; // as many as the kernel follows
+    QFileInfo file(path);
+    for (int link = 0; link < MostLinks && file.isSymLink(); ++link)
+        file.setFile(file.symLinkTarget());
+    return QFile::encodeName(file.filePath());
 }
 
 } // namespace

@@ -224,18 +224,21 @@ TEST_F(Saving, AFolderThatCannotBeSyncedIsReportedThoughTheFileIsInPlace)
     EXPECT_TRUE(embedded::Project().openDatabase(path));
 }
 
-TEST(WholeFile, WritesThroughALinkAndKeepsThePermissions)
+TEST(WholeFile, WritesThroughLinksAndKeepsThePermissions)
 {
     const QTemporaryDir folder;
     const QString target = folder.filePath("target"_qs);
     const QString link = folder.filePath("link"_qs);
+    const QString linkToLink = folder.filePath("link to link"_qs);
     constexpr mode_t OwnerOnly = 0600;
     writeFile(target, "earlier");
     chmod(QFile::encodeName(target).constData(), OwnerOnly);
     QFile::link(target, link);
+    QFile::link("link"_qs, linkToLink);
 
-    embedded::WholeFile file(link);
+    embedded::WholeFile file(linkToLink);
     ASSERT_TRUE(file.write("new") && file.commit());
+    EXPECT_TRUE(QFileInfo(linkToLink).isSymLink());
     EXPECT_TRUE(QFileInfo(link).isSymLink());
     EXPECT_EQ(contentOf(target), "new");
     struct stat status = {};
