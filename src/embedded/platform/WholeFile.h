@@ -39,7 +39,10 @@ public:
 
 private:
     bool createDraft();
+    /// For a step that the operating system refused; errno says why.
     bool fail(const char *step);
+    /// For a path that cannot be written as a file at all.
+    bool refuse(const QString &reason);
     bool closeDraft();
     bool syncFolder();
     void discardDraft();

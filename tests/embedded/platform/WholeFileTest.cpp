@@ -246,6 +246,29 @@ TEST(WholeFile, WritesThroughLinksAndKeepsThePermissions)
     EXPECT_EQ(status.st_mode & 0777, OwnerOnly);
 }
 
+TEST(WholeFile, SaysWhenItsPathNamesNoFileAndLeavesNothing)
+{
+    const QTemporaryDir folder;
+    const QDir root(folder.path());
+    root.mkdir("folder"_qs);
+    const std::pair<QString, const char *> cases[] = {
+        {root.filePath("folder"_qs), "it is a folder"},
+        {root.filePath("folder/"_qs), "it is a folder"},
+        {root.filePath("missing/"_qs), "it names no file"},
+        {{}, "it names no file"},
+    };
+    for (const auto &[path, reason] : cases) {
+        SCOPED_TRACE(reason);
+        embedded::WholeFile file(path);
+        EXPECT_FALSE(file.write("new") && file.commit());
+        EXPECT_EQ(file.errorString().toStdString(), reason);
+    }
+    EXPECT_EQ(root.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList{"folder"_qs});
+    EXPECT_TRUE(QDir(root.filePath("folder"_qs))
+                    .isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
+}
+
 } // namespace
 
 TEST(ZipArchive, SaysWhyItCannotBeMade)
@@ -264,7 +287,7 @@ TEST(ZipArchive, SaysWhyItCannotBeMade)
          "bars.obj: there is no such file to pack"},
         {{entry}, file + "/work"_qs, archive, "file/work: the folder cannot be made"},
         {{entry}, folder.path(), file + "/bars.zip"_qs, "file: the folder cannot be made"},
-        {{entry}, folder.path(), folder.path(), "putting it in place of the earlier file failed"},
+        {{entry}, folder.path(), folder.path(), "it is a folder"},
         {{entry}, folder.path(), {}, "the archive has no name"},
     };
     for (const auto &[entries, workFolder, path, reason] : cases) {
