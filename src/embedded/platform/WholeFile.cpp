@@ -59,6 +59,9 @@ bool WholeFile::createDraft()
     const bool hasEarlier = files.stat(m_target.constData(), &earlier) == 0;
     if (hasEarlier && S_ISDIR(earlier.st_mode))
         return refuse(QStringLiteral("it is a folder"));
+    // A pipe or a device would be replaced by a file, where whoever reads it waits for bytes.
+    if (hasEarlier && !S_ISREG(earlier.st_mode))
+        return refuse(QStringLiteral("it is not a regular file"));
     if (QFileInfo(QFile::decodeName(m_target)).fileName().isEmpty())
         return refuse(QStringLiteral("it names no file"));
     // Renaming over a file needs no right to write to it; a file that the user has made read-only

@@ -246,14 +246,16 @@ TEST(WholeFile, WritesThroughLinksAndKeepsThePermissions)
     EXPECT_EQ(status.st_mode & 0777, OwnerOnly);
 }
 
-TEST(WholeFile, SaysWhenItsPathNamesNoFileAndLeavesNothing)
+TEST(WholeFile, SaysWhenItsPathNamesNoRegularFileAndLeavesNothing)
 {
     const QTemporaryDir folder;
     const QDir root(folder.path());
     root.mkdir("folder"_qs);
+    mkfifo(QFile::encodeName(root.filePath("pipe"_qs)).constData(), 0600);
     const std::pair<QString, const char *> cases[] = {
         {root.filePath("folder"_qs), "it is a folder"},
         {root.filePath("folder/"_qs), "it is a folder"},
+        {root.filePath("pipe"_qs), "it is not a regular file"},
         {root.filePath("missing/"_qs), "it names no file"},
         {{}, "it names no file"},
     };
@@ -263,8 +265,8 @@ TEST(WholeFile, SaysWhenItsPathNamesNoFileAndLeavesNothing)
         EXPECT_FALSE(file.write("new") && file.commit());
         EXPECT_EQ(file.errorString().toStdString(), reason);
     }
-    EXPECT_EQ(root.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
-              QStringList{"folder"_qs});
+    EXPECT_EQ(root.entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot),
+              (QStringList{"folder"_qs, "pipe"_qs}));
     EXPECT_TRUE(QDir(root.filePath("folder"_qs))
                     .isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
 }
