@@ -283,9 +283,11 @@ void checkIds(const Tables &tables, const DatabaseContent &content)
 }
 
 /// Every other 64-bit field refers to an id. One that has not been given out yet would come to
-/// mean whatever takes it, so the next id moves beyond it.
+/// mean whatever takes it, so the next id moves beyond it. Ids from half the last next id on will
+/// never be given out; moving towards them would leave too few for the file to open again.
 qint64 nextIdAfterReferences(const Tables &tables, const DatabaseContent &content)
 {
+    constexpr qint64 FarthestReference = LastNextId / 2;
     qint64 nextId = content.nextId;
     for (std::size_t table = 0; table < tables.size(); ++table) {
         for (const Field &field : tables[table]->fields()) {
@@ -294,7 +296,7 @@ qint64 nextIdAfterReferences(const Tables &tables, const DatabaseContent &conten
             if (field.index() == 0 || !ids)
                 continue;
             for (const std::optional<qint64> &id : *ids) {
-                if (id && *id >= nextId && *id < LastNextId)
+                if (id && *id >= nextId && *id < FarthestReference)
                     nextId = *id + 1;
             }
         }

@@ -285,6 +285,28 @@ TEST_F(Database, IdsStayUniqueAfterAFileIsOpened)
     EXPECT_GT(other.addFloor()->id(), ahead);
 }
 
+TEST_F(Database, AProjectThatRefersToAnyIdCanBeOpenedAgainAfterMoreEdits)
+{
+    constexpr qint64 Largest = std::numeric_limits<qint64>::max();
+    for (const qint64 reference : {qint64(1) << 40, (qint64(1) << 62) - 1, Largest}) {
+        SCOPED_TRACE(reference);
+        embedded::Project first;
+        znt::CDBTable *bars = first.dbManager()->getTable(L"ColumnStraightBar");
+        HDWDBRecord record(bars, bars->NewRecord());
+        record.setInt64(field(L"OwnerID"), reference);
+        record.add();
+        ASSERT_TRUE(first.saveDatabase(path));
+
+        embedded::Project second;
+        ASSERT_TRUE(second.openDatabase(path));
+        const qint64 newId = second.addFloor()->id();
+        EXPECT_NE(newId, reference);
+        ASSERT_TRUE(second.saveDatabase(path));
+        const embedded::Outcome opened = embedded::Project().openDatabase(path);
+        EXPECT_TRUE(opened) << opened.error.toStdString();
+    }
+}
+
 TEST_F(Database, AFlippedByteIsNoticedOrHarmless)
 {
     addColumn(floor(1), eightBars());
