@@ -149,6 +149,14 @@ std::string recordName(const Table &table, std::size_t row)
     return '"' + nameOf(table.name()) + "\", record " + std::to_string(row + 1);
 }
 
+std::vector<std::string> fieldNames(const Table &table)
+{
+    std::vector<std::string> names;
+    for (const Field &field : table.fields())
+        names.push_back(nameOf(field.name()));
+    return names;
+}
+
 template<typename TextOfField>
 std::string listOfFields(const Table &table, TextOfField textOf)
 {
@@ -226,7 +234,7 @@ struct FileRow
 
 FileRow readFileRow(SqlConnection &file)
 {
-    file.expectTable("_File");
+    file.expectTable("_File", {"NextID", "Checksum"});
     SqlStatement select(file, "SELECT NextID, Checksum FROM _File");
     if (!select.step())
         throw DatabaseFileError("its table \"_File\" is empty");
@@ -275,9 +283,11 @@ void checkIds(const Tables &tables, const DatabaseContent &content)
 }
 
 /// Every other 64-bit field refers to an id. One that has not been given out yet would come to
-/// mean whatever takes it, so the next id moves beyond it.
+/// mean whatever takes it, so the next id moves beyond it. Ids from half the last next id on will
+/// never be given out; moving towards them would leave too few for the file to open again.
 qint64 nextIdAfterReferences(const Tables &tables, const DatabaseContent &content)
 {
+    constexpr qint64 FarthestReference = LastNextId / 2;
     qint64 nextId = content.nextId;
     for (std::size_t table = 0; table < tables.size(); ++table) {
         for (const Field &field : tables[table]->fields()) {
@@ -286,7 +296,7 @@ qint64 nextIdAfterReferences(const Tables &tables, const DatabaseContent &conten
             if (field.index() == 0 || !ids)
                 continue;
             for (const std::optional<qint64> &id : *ids) {
-                if (id && *id >= nextId && *id < LastNextId)
+                if (id && *id >= nextId && *id < FarthestReference)
                     nextId = *id + 1;
             }
         }
@@ -323,7 +333,7 @@ DatabaseContent readDatabaseFile(const QString &path, const Tables &tables)
     Checksum checksum;
     checksum.add(content.nextId);
     for (const auto &table : tables) {
-        file.expectTable(nameOf(table->name()));
+        file.expectTable(nameOf(table->name()), fieldNames(*table));
         content.tables.push_back(readTable(file, *table, checksum));
     }
     if (row.checksum != checksum.value())

@@ -119,7 +119,7 @@ void SqlConnection::saveAs(const QString &path)
         throw DatabaseFileError(file.errorString().toStdString());
 }
 
-void SqlConnection::expectTable(const std::string &name)
+void SqlConnection::expectTable(const std::string &name, const std::vector<std::string> &fields)
 {
     SqlStatement select(*this,
                         "SELECT type, sql LIKE 'CREATE TABLE%' FROM sqlite_schema WHERE name = ?");
@@ -129,6 +129,16 @@ void SqlConnection::expectTable(const std::string &name)
     if (select.column(0) != SqlValue(std::string("table"))
         || select.column(1) != SqlValue(qint64(1)))
         throw DatabaseFileError("its \"" + name + "\" is no ordinary table");
+
+    for (const std::string &field : fields) {
+        // As SQLite finds a field, whatever the case of its letters.
+        SqlStatement count(
+            *this, "SELECT count(*) FROM pragma_table_info(?) WHERE name = ? COLLATE NOCASE");
+        count.bind(0, name);
+        count.bind(1, field);
+        if (!count.step() || count.column(0) == SqlValue(qint64(0)))
+            throw DatabaseFileError("its table \"" + name + "\" has no field \"" + field + '"');
+    }
 }
 
 void SqlConnection::check(int result) const

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <variant>
+#include <vector>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -25,8 +26,9 @@ public:
     static SqlConnection readOnly(const QString &path);
 
     void execute(const std::string &sql);
-    /// Throws unless the file holds an ordinary table of that name.
-    void expectTable(const std::string &name);
+    /// Throws unless the file holds an ordinary table of that name with these fields, and perhaps
+    /// more.
+    void expectTable(const std::string &name, const std::vector<std::string> &fields);
     /// Writes the whole database to a file, which is replaced only once that has succeeded.
     void saveAs(const QString &path);
 

@@ -64,6 +64,11 @@ int FileSystem::stat(const char *path, struct stat *status)
     return ::stat(path, status);
 }
 
+int FileSystem::access(const char *path, int mode)
+{
+    return ::access(path, mode);
+}
+
 int FileSystem::fchmod(int file, mode_t mode)
 {
     return ::fchmod(file, mode);

@@ -25,6 +25,7 @@ public:
     virtual int close(int file);
     virtual int fstat(int file, struct stat *status);
     virtual int stat(const char *path, struct stat *status);
+    virtual int access(const char *path, int mode);
     virtual int fchmod(int file, mode_t mode);
     virtual int rename(const char *from, const char *to);
     virtual int unlink(const char *path);

@@ -81,11 +81,6 @@ bool replaceByCopy(const QString &path, const QString &sourcePath)
     return copy.commit();
 }
 
-bool provideFolder(const QString &path)
-{
-    return createDir(path) || fail(path, QStringLiteral("the folder cannot be made"));
-}
-
 } // namespace
 
 bool directoryExists(const QString &path)
@@ -95,7 +90,8 @@ bool directoryExists(const QString &path)
 
 bool createDir(const QString &path)
 {
-    return !path.isEmpty() && QDir().mkpath(path);
+    return (!path.isEmpty() && QDir().mkpath(path))
+           || fail(path, QStringLiteral("the folder cannot be made"));
 }
 
 bool RZCZipFile::compressFiles(const QStringList &files, const QString &workFolder,
@@ -103,12 +99,12 @@ bool RZCZipFile::compressFiles(const QStringList &files, const QString &workFold
 {
     if (archivePath.isEmpty())
         return fail({}, QStringLiteral("the archive has no name"));
-    if (!provideFolder(workFolder))
+    if (!createDir(workFolder))
         return false;
     const QTemporaryDir scratch(QDir(workFolder).filePath(QStringLiteral("zip-XXXXXX")));
     if (!scratch.isValid())
         return fail(workFolder, scratch.errorString());
     const QString draft = scratch.filePath(QStringLiteral("draft.zip"));
-    return pack(files, draft) && provideFolder(QFileInfo(archivePath).absolutePath())
+    return pack(files, draft) && createDir(QFileInfo(archivePath).absolutePath())
            && replaceByCopy(archivePath, draft);
 }

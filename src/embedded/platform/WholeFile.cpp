@@ -7,6 +7,7 @@
 #include <QRandomGenerator>
 
 #include <fcntl.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <climits>
@@ -26,11 +27,15 @@ QByteArray draftNameFor(const QByteArray &target)
     return QFile::encodeName(file.dir().filePath(name));
 }
 
-/// Where the bytes go: through a symbolic link to the file that it points to.
+/// Where the bytes go: through symbolic links, each of which may point to another, to the file
+/// at the end.
 QByteArray targetOf(const QString &path)
 {
-    const QFileInfo file(path);
-    return QFile::encodeName(file.isSymLink() ? file.symLinkTarget() : path);
+    constexpr int MostLinks = 40; // as many as the kernel follows
+    QFileInfo file(path);
+    for (int link = 0; link < MostLinks && file.isSymLink(); ++link)
+        file.setFile(file.symLinkTarget());
+    return QFile::encodeName(file.filePath());
 }
 
 } // namespace
@@ -50,6 +55,20 @@ bool WholeFile::createDraft()
     constexpr int Attempts = 16;
     constexpr mode_t Permissions = 0666; // less what the user's umask takes away
     FileSystem &files = FileSystem::current();
+    struct stat earlier = {};
+    const bool hasEarlier = files.stat(m_target.constData(), &earlier) == 0;
+    if (hasEarlier && S_ISDIR(earlier.st_mode))
+        return refuse(QStringLiteral("it is a folder"));
+    // A pipe or a device would be replaced by a file, where whoever reads it waits for bytes.
+    if (hasEarlier && !S_ISREG(earlier.st_mode))
+        return refuse(QStringLiteral("it is not a regular file"));
+    if (QFileInfo(QFile::decodeName(m_target)).fileName().isEmpty())
+        return refuse(QStringLiteral("it names no file"));
+    // Renaming over a file needs no right to write to it; a file that the user has made read-only
+    // is meant to stay as it is.
+    if (hasEarlier && files.access(m_target.constData(), W_OK) != 0)
+        return fail("writing over the earlier file");
+
     for (int attempt = 0; attempt < Attempts && m_file < 0; ++attempt) {
         m_draft = draftNameFor(m_target);
         m_file =
@@ -61,10 +80,7 @@ bool WholeFile::createDraft()
         m_draft.clear();
         return fail("creating a file beside it");
     }
-
-    struct stat earlier = {};
-    if (files.stat(m_target.constData(), &earlier) == 0
-        && files.fchmod(m_file, earlier.st_mode & 07777) != 0)
+    if (hasEarlier && files.fchmod(m_file, earlier.st_mode & 07777) != 0)
         return fail("giving it the permissions of the earlier file");
     return true;
 }
@@ -117,7 +133,13 @@ bool WholeFile::fail(const char *step)
 {
     const int reason = errno;
     discardDraft();
-    m_error = QStringLiteral("%1 failed: %2").arg(QLatin1String(step), qt_error_string(reason));
+    return refuse(
+        QStringLiteral("%1 failed: %2").arg(QLatin1String(step), qt_error_string(reason)));
+}
+
+bool WholeFile::refuse(const QString &reason)
+{
+    m_error = reason;
     noteFailure(QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(m_path), m_error));
     return false;
 }

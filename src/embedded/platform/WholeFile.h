@@ -11,8 +11,9 @@ namespace embedded {
 /// folder is synced. Every step is checked: after a failure the part that was written is removed
 /// and an earlier file stays as it was, except when only the folder could not be synced.
 ///
-/// A symbolic link at the path stays, and the file that it points to is replaced. The new file
-/// takes the permissions of the earlier one.
+/// Symbolic links on the way stay, and the file at their end is replaced. The new file
+/// takes the permissions of the earlier one; an earlier file that the user may not write to is
+/// not replaced.
 class KRSHOST_EXPORT WholeFile
 {
 public:
@@ -38,7 +39,10 @@ public:
 
 private:
     bool createDraft();
+    /// For a step that the operating system refused; errno says why.
     bool fail(const char *step);
+    /// For a path that cannot be written as a file at all.
+    bool refuse(const QString &reason);
     bool closeDraft();
     bool syncFolder();
     void discardDraft();

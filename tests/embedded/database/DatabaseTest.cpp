@@ -216,7 +216,9 @@ TEST_F(Database, AFileThatIsNoSoundProjectIsRefusedWithItsReasonAndChangesNothin
                  "(SELECT 1 UNION ALL SELECT i + 1 FROM n) SELECT i, i, i FROM n"),
          "its \"SBEBarModel\" is no ordinary table"},
         {altered("ALTER TABLE ColumnStraightBar DROP COLUMN JointType"),
-         "no such column: JointType"},
+         "its table \"ColumnStraightBar\" has no field \"JointType\""},
+        {altered("ALTER TABLE _File DROP COLUMN Checksum"),
+         "its table \"_File\" has no field \"Checksum\""},
         {altered("UPDATE ColumnStraightBar SET Diameter = 'thick' WHERE OwnerID = 8"),
          "\"ColumnStraightBar\", record 2: its \"Diameter\" is not of the field's type"},
         {altered("UPDATE ColumnStraightBar SET BarLevel = 4294967296"),
@@ -281,6 +283,28 @@ TEST_F(Database, IdsStayUniqueAfterAFileIsOpened)
     embedded::Project other;
     ASSERT_TRUE(other.openDatabase(path));
     EXPECT_GT(other.addFloor()->id(), ahead);
+}
+
+TEST_F(Database, AProjectThatRefersToAnyIdCanBeOpenedAgainAfterMoreEdits)
+{
+    constexpr qint64 Largest = std::numeric_limits<qint64>::max();
+    for (const qint64 reference : {qint64(1) << 40, (qint64(1) << 62) - 1, Largest}) {
+        SCOPED_TRACE(reference);
+        embedded::Project first;
+        znt::CDBTable *bars = first.dbManager()->getTable(L"ColumnStraightBar");
+        HDWDBRecord record(bars, bars->NewRecord());
+        record.setInt64(field(L"OwnerID"), reference);
+        record.add();
+        ASSERT_TRUE(first.saveDatabase(path));
+
+        embedded::Project second;
+        ASSERT_TRUE(second.openDatabase(path));
+        const qint64 newId = second.addFloor()->id();
+        EXPECT_NE(newId, reference);
+        ASSERT_TRUE(second.saveDatabase(path));
+        const embedded::Outcome opened = embedded::Project().openDatabase(path);
+        EXPECT_TRUE(opened) << opened.error.toStdString();
+    }
 }
 
 TEST_F(Database, AFlippedByteIsNoticedOrHarmless)

@@ -13,6 +13,7 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <set>
 
@@ -97,6 +98,20 @@ private:
     bool m_hasRenamed = false;
 };
 
+/// The files that are there, as a user sees them who may not write to them. The tests run with
+/// rights that would let them write to any file.
+struct ReadOnlyFiles final : embedded::FileSystemOverride
+{
+    int access(const char *path, int mode) override
+    {
+        if (mode & W_OK && FileSystem::access(path, F_OK) == 0) {
+            errno = EACCES;
+            return -1;
+        }
+        return FileSystem::access(path, mode);
+    }
+};
+
 /// The sample's single column, calculated, with earlier results in its output folder.
 class Saving : public Test
 {
@@ -177,6 +192,24 @@ TEST_F(Saving, AnyStepThatFailsIsReportedAndKeepsTheEarlierFile)
     }
 }
 
+TEST_F(Saving, AFileThatTheUserMayNotWriteToIsReportedAndStaysAsItWas)
+{
+    const std::pair<const char *, void (*)(const sample::Job &)> writers[] = {
+        {"project.sqlite", sample::saveProject},
+        {"plan.svg", sample::drawPictures},
+        {"bars.zip", sample::exportBars},
+    };
+    for (const auto &[name, stage] : writers) {
+        SCOPED_TRACE(name);
+        const ReadOnlyFiles disk;
+        EXPECT_THAT(failureOf(stage, job),
+                    AllOf(HasSubstr(name), HasSubstr("writing over the earlier file failed"),
+                          HasSubstr(qt_error_string(EACCES).toStdString())));
+        for (const QString &output : outputs)
+            EXPECT_EQ(contentOf(out.filePath(output)), earlierContentOf(output));
+    }
+}
+
 TEST_F(Saving, AFolderThatCannotBeSyncedIsReportedThoughTheFileIsInPlace)
 {
     const QString path = out.filePath("project.sqlite"_qs);
@@ -191,23 +224,51 @@ TEST_F(Saving, AFolderThatCannotBeSyncedIsReportedThoughTheFileIsInPlace)
     EXPECT_TRUE(embedded::Project().openDatabase(path));
 }
 
-TEST(WholeFile, WritesThroughALinkAndKeepsThePermissions)
+TEST(WholeFile, WritesThroughLinksAndKeepsThePermissions)
 {
     const QTemporaryDir folder;
     const QString target = folder.filePath("target"_qs);
     const QString link = folder.filePath("link"_qs);
+    const QString linkToLink = folder.filePath("link to link"_qs);
     constexpr mode_t OwnerOnly = 0600;
     writeFile(target, "earlier");
     chmod(QFile::encodeName(target).constData(), OwnerOnly);
     QFile::link(target, link);
+    QFile::link("link"_qs, linkToLink);
 
-    embedded::WholeFile file(link);
+    embedded::WholeFile file(linkToLink);
     ASSERT_TRUE(file.write("new") && file.commit());
+    EXPECT_TRUE(QFileInfo(linkToLink).isSymLink());
     EXPECT_TRUE(QFileInfo(link).isSymLink());
     EXPECT_EQ(contentOf(target), "new");
     struct stat status = {};
     stat(QFile::encodeName(target).constData(), &status);
     EXPECT_EQ(status.st_mode & 0777, OwnerOnly);
+}
+
+TEST(WholeFile, SaysWhenItsPathNamesNoRegularFileAndLeavesNothing)
+{
+    const QTemporaryDir folder;
+    const QDir root(folder.path());
+    root.mkdir("folder"_qs);
+    mkfifo(QFile::encodeName(root.filePath("pipe"_qs)).constData(), 0600);
+    const std::pair<QString, const char *> cases[] = {
+        {root.filePath("folder"_qs), "it is a folder"},
+        {root.filePath("folder/"_qs), "it is a folder"},
+        {root.filePath("pipe"_qs), "it is not a regular file"},
+        {root.filePath("missing/"_qs), "it names no file"},
+        {{}, "it names no file"},
+    };
+    for (const auto &[path, reason] : cases) {
+        SCOPED_TRACE(reason);
+        embedded::WholeFile file(path);
+        EXPECT_FALSE(file.write("new") && file.commit());
+        EXPECT_EQ(file.errorString().toStdString(), reason);
+    }
+    EXPECT_EQ(root.entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot),
+              (QStringList{"folder"_qs, "pipe"_qs}));
+    EXPECT_TRUE(QDir(root.filePath("folder"_qs))
+                    .isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
 }
 
 } // namespace
@@ -228,7 +289,7 @@ TEST(ZipArchive, SaysWhyItCannotBeMade)
          "bars.obj: there is no such file to pack"},
         {{entry}, file + "/work"_qs, archive, "file/work: the folder cannot be made"},
         {{entry}, folder.path(), file + "/bars.zip"_qs, "file: the folder cannot be made"},
-        {{entry}, folder.path(), folder.path(), "putting it in place of the earlier file failed"},
+        {{entry}, folder.path(), folder.path(), "it is a folder"},
         {{entry}, folder.path(), {}, "the archive has no name"},
     };
     for (const auto &[entries, workFolder, path, reason] : cases) {

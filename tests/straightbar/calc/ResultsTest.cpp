@@ -1,5 +1,6 @@
 #include "tests/support/BuildingTest.h"
 
+#include "embedded/platform/WholeFile.h"
 #include "host/calc/KRSStraightBarLineEntity.h"
 #include "sample/Detailing.h"
 #include "straightbar/calc/KRSBar3dCacheManager.h"
@@ -171,15 +172,24 @@ TEST_F(Export, PacksBothFilesUnderTheirPlainNames)
     EXPECT_THAT(entriesOf("work"_qs), IsEmpty());
 }
 
-TEST_F(Export, FailsWhereNoFolderCanBeMade)
+TEST_F(Export, FailsWhereNoFolderCanBeMadeAndSaysWhich)
 {
     ASSERT_TRUE(exporter.exportBarLine3d() && exporter.exportJXW());
     KRSBarLine3dExporter blocked(&project, {column}, json + "/a"_qs, json + "/b"_qs);
 
-    EXPECT_FALSE(blocked.exportJXW());
-    EXPECT_FALSE(blocked.exportBarLine3d());
-    EXPECT_FALSE(exporter.saveAsZipFile(json + "/c"_qs, {}));
-    EXPECT_FALSE(exporter.saveAsZipFile(zip, json + "/d"_qs));
+    const std::function<bool()> exports[] = {
+        [&] { return blocked.exportJXW(); },
+        [&] { return blocked.exportBarLine3d(); },
+        [&] { return exporter.saveAsZipFile(json + "/c"_qs, {}); },
+        [&] { return exporter.saveAsZipFile(zip, json + "/d"_qs); },
+    };
+    for (const auto &run : exports) {
+        embedded::WholeFile::noteFailure({});
+        EXPECT_FALSE(run());
+        EXPECT_THAT(embedded::WholeFile::lastFailure().toStdString(),
+                    AllOf(HasSubstr(QDir::toNativeSeparators(json).toStdString()),
+                          HasSubstr("the folder cannot be made")));
+    }
 }
 
 TEST_F(Export, MakesNoArchiveWhileAFileIsMissing)
