@@ -543,6 +543,15 @@ TEST_F(Scenes, ThicknessOfBeamsUnderAColumn)
         // 1 in 10: its top is at 120 where it enters the column.
         {"sloping through its foot", [&] { beam(200, 600, 0); }, "AYX120", 120},
         {"sloping, touching an edge", [&] { beam(80, 600, -120); }, "AYX600", 80},
+        {"sloping, beside one that carries it all", [&] { wideBeam(0, 520), beam(80, 600, -120); },
+         "AYX600", 80},
+        {"sloping through a level one's foot", [&] { wideBeam(100, 100), beam(200, 600, 0); },
+         "AYX120", 120},
+        {"within a slab",
+         [&] {
+             wideBeam(0, 600), addSolid(Slab, {-120, 200});
+         },
+         "A600", 0},
         {"beams that carry nothing",
          [&] {
              beam(700, 600), addSolid(Slab, {-120, 200});
