@@ -284,6 +284,7 @@ TEST_F(Listeners, RenumberedObjectsReachTheProjectOnceUnlessTheyAreNewOrGone)
     EXPECT_THAT(refreshedBy([&] {
                     added = slab();
                     second->properties()->setString(L"SlabDistributedBarNumber", "F1"_qs);
+                    project.move(*second, {0, 0, 100});
                     for (DrawObj *member : {first, added, deleted})
                         member->properties()->setString(L"CodeNumber", "B1"_qs);
                     first->properties()->setString(L"CodeNumber", "B2"_qs);

@@ -79,6 +79,10 @@ TEST_F(NumberCopy, CountsEveryColumnOfTheFloorInTheBoxButNumbersOnlyThoseThatOve
 
     operation.copySelectEdoNumberToOtherFloor(&project, {source}, &floor(2), true);
     EXPECT_EQ(numberOf(numbered), "KZ1-2|KZ|1-2|");
+
+    operation.copySelectEdoNumberToOtherFloor(nullptr, {source}, &floor(3), true);
+    operation.copySelectEdoNumberToOtherFloor(&project, {source}, nullptr, true);
+    EXPECT_EQ(numberOf(otherFloor), "|||");
 }
 
 } // namespace
