@@ -5,6 +5,35 @@
 
 using embedded::BeamPart;
 
+/// Hears, as the host's own views do, which properties are announced as changed.
+class Announcements : public IHDWListener
+{
+public:
+    explicit Announcements(embedded::Project &project)
+        : m_registry(*project.model()->listenerRegistry())
+    {
+        m_registry.addListener(this, IHDWListenerRegistry::AllNotifications, false);
+    }
+    ~Announcements() override { m_registry.removeListener(this); }
+
+    using IHDWListener::onNotify;
+    void onNotify(int code, IHDWProperties *properties, void *item, bool) override
+    {
+        if (code == HDWNotifyCode::Changed && item)
+            m_heard[properties->owner()].insert(static_cast<IHDWPropertyItem *>(item)->name());
+    }
+
+    std::set<QString> of(const IHDWEObject *object) const
+    {
+        const auto found = m_heard.find(object);
+        return found != m_heard.end() ? found->second : std::set<QString>();
+    }
+
+private:
+    IHDWListenerRegistry &m_registry;
+    std::map<const IHDWEObject *, std::set<QString>> m_heard;
+};
+
 /// A building with beams, footings and slabs besides its columns.
 class FrameTest : public BuildingTest
 {

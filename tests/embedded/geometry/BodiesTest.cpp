@@ -59,6 +59,7 @@ TEST(Bodies, OverlapTouchOrAreApartWhereverTheyAreAndHoweverTheyAreTurned)
         {rectangle({-50000, 200}, {50000, 500}), 2400, 3000, Judge::BodiesTouch},
         {rectangle({-50000, 200.002}, {50000, 500}), 2400, 3000, Judge::BodiesApart},
         {rectangle({199.99, -150}, {6000, 150}), 2400, 3000, Judge::BodiesOverlap},
+        {rectangle({199.9992, -150}, {6000, 150}), 2400, 3000, Judge::BodiesTouch},
         {rectangle({200, -200}, {6000, 200}), 2400, 3000, Judge::BodiesTouch},
         {rectangle({200, 200}, {6000, 500}), 3000, 3600, Judge::BodiesTouch},
         {rectangle({200.002, -150}, {6000, 150}), 2400, 3000, Judge::BodiesApart},

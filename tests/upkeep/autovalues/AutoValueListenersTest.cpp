@@ -24,12 +24,38 @@ protected:
                + properties.getString(L"ColumnFoundationThickness").toStdString();
     }
 
-    /// The edit leaves these values at the two columns, and is undone and redone as a whole.
+    /// Every value of the column, band tops included, as a text.
+    static std::map<QString, QString> allValuesOf(const DrawObj *column)
+    {
+        const IHDWProperties &properties = *column->properties();
+        std::map<QString, QString> values;
+        for (const wchar_t *key : {L"ColumnBeamHeight", L"ColumnFoundationThickness"})
+            values[QString::fromWCharArray(key)] = properties.getString(key);
+        for (const wchar_t *key : {L"BeamTopElev", L"FoundationTopElev"})
+            values[QString::fromWCharArray(key)] = QString::number(properties.getInt(key));
+        return values;
+    }
+
+    /// The edit leaves these values at the two columns, announces those that it changes, and is
+    /// undone and redone as a whole.
     void expectEdit(const std::function<void()> &edit, const std::string &expected)
     {
         const auto before = stateOf(project);
-        edit();
-        EXPECT_EQ(valuesOf(left) + " | " + valuesOf(right), expected);
+        {
+            std::map<const DrawObj *, std::map<QString, QString>> valuesBefore;
+            for (const DrawObj *column : {left, right})
+                valuesBefore[column] = allValuesOf(column);
+            const Announcements heard(project);
+            edit();
+            EXPECT_EQ(valuesOf(left) + " | " + valuesOf(right), expected);
+            for (const auto &[column, values] : valuesBefore) {
+                for (const auto &[key, value] : allValuesOf(column)) {
+                    if (value != values.at(key)) {
+                        EXPECT_THAT(heard.of(column), Contains(key));
+                    }
+                }
+            }
+        }
         const auto after = stateOf(project);
         project.undo();
         EXPECT_EQ(stateOf(project), before);

@@ -8,6 +8,7 @@
 
 using namespace testing;
 using namespace ElementType;
+using namespace std::string_literals;
 
 namespace {
 
@@ -82,7 +83,7 @@ class Scenes : public FrameTest
 protected:
     struct Scene
     {
-        const char *name;
+        std::string name;
         std::function<void()> build;
         const char *value;
         int bandTop;
@@ -139,7 +140,7 @@ private:
             column = addColumn(floor(1), barOfDiameter(25));
             scene.build();
             for (const char *where : {"at the origin", "far away", "further still"}) {
-                SCOPED_TRACE(std::string(scene.name) + ", " + where);
+                SCOPED_TRACE(scene.name + ", " + where);
                 column->properties()->setInt(bandTopKey, -1);
                 EXPECT_EQ(calculate().toStdString(), scene.value);
                 EXPECT_EQ(column->properties()->getInt(bandTopKey), scene.bandTop);
@@ -354,6 +355,44 @@ TEST_F(Scenes, ThicknessOfAStack)
     });
 }
 
+TEST_F(Scenes, ThicknessOnEachKindOfMember)
+{
+    const struct
+    {
+        const char *kind;
+        qint64 type;
+        bool carries, isFollowedDownwards;
+    } kinds[] = {
+        {"foundation beam", FoundationBeam, true, true},
+        {"footing", Footing, true, true},
+        {"type 56", 56, true, true},
+        {"type 28", 28, true, true},
+        {"type 52", 52, true, true},
+        {"type 51", 51, true, true},
+        {"type 53", 53, true, true},
+        {"wall", Wall, true, false},
+        {"type 16", 16, true, false},
+        {"type 17", 17, true, false},
+        {"slab", Slab, true, false},
+        {"type 99", 99, false, false},
+    };
+    std::vector<Scene> scenes;
+    for (const auto &kind : kinds) {
+        const qint64 type = kind.type;
+        scenes.push_back({"on a "s + kind.kind,
+                          [this, type] {
+                              addSolid(type, {-800, 0});
+                          },
+                          kind.carries ? "A800" : "A0", kind.carries ? 0 : None});
+        scenes.push_back({kind.kind + " under a footing"s,
+                          [this, type] {
+                              footing(-500, 0), addSolid(type, {-1300, -500});
+                          },
+                          kind.isFollowedDownwards ? "A1300" : "A500", 0});
+    }
+    expectThicknesses(scenes);
+}
+
 TEST_F(Scenes, ThicknessFollowsFoundationsDownwards)
 {
     // No order puts every one of these before or after every other.
@@ -504,6 +543,15 @@ TEST_F(Scenes, ThicknessOfBeamsUnderAColumn)
         // 1 in 10: its top is at 120 where it enters the column.
         {"sloping through its foot", [&] { beam(200, 600, 0); }, "AYX120", 120},
         {"sloping, touching an edge", [&] { beam(80, 600, -120); }, "AYX600", 80},
+        {"sloping, beside one that carries it all", [&] { wideBeam(0, 520), beam(80, 600, -120); },
+         "AYX600", 80},
+        {"sloping through a level one's foot", [&] { wideBeam(100, 100), beam(200, 600, 0); },
+         "AYX120", 120},
+        {"within a slab",
+         [&] {
+             wideBeam(0, 600), addSolid(Slab, {-120, 200});
+         },
+         "A600", 0},
         {"beams that carry nothing",
          [&] {
              beam(700, 600), addSolid(Slab, {-120, 200});

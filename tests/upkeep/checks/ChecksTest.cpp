@@ -163,6 +163,8 @@ TEST_F(Checks, TheRulePassesAnElementAndReportsAPartAsItsMember)
         }
         std::vector<std::unique_ptr<IHDWCheckRule>> rules;
     } collector;
+    ASSERT_NE(KRSValidityCheckReg::Instance(), nullptr);
+    EXPECT_EQ(KRSValidityCheckReg::Instance(), KRSValidityCheckReg::Instance());
     KRSValidityCheckReg::Instance()->registerCheckRules(&collector);
     KRSValidityCheckReg::Instance()->registerCheckRules(&collector);
     ASSERT_THAT(collector.rules, SizeIs(2));
@@ -219,7 +221,7 @@ TEST_F(Checks, BeamsAreArcsObliqueOrTruncatedByTheirParts)
 TEST(BeamTexts, GiveTheirFirstNumber)
 {
     const std::pair<QString, int> table[] = {
-        {"KL12a3"_qs, 12}, {"KL"_qs, -1}, {"-007"_qs, 7}, {"L99999999999"_qs, 0}};
+        {"KL12a3"_qs, 12}, {"12L"_qs, 12}, {"KL"_qs, -1}, {"-007"_qs, 7}, {"L99999999999"_qs, 0}};
     for (const auto &[text, number] : table)
         EXPECT_EQ(Beams::findFirstNumberOfString(text), number) << text.toStdString();
 }

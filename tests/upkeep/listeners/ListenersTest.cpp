@@ -252,6 +252,7 @@ TEST_F(Listeners, ABeamIsToBeCheckedAgainWithAnotherElementOrSpanCount)
     DrawObj *noBeam = beam(Slab);
     const auto before = stateOf(project);
     redrawn.clear();
+    const Announcements heard(project);
     refreshedBy([&] {
         project.moveToElement(*renamed, *renumbered->element());
         for (DrawObj *member : {respanned, deleted, noBeam})
@@ -263,6 +264,8 @@ TEST_F(Listeners, ABeamIsToBeCheckedAgainWithAnotherElementOrSpanCount)
 
     EXPECT_THAT(checkFlagsOf(renamed), Pair(false, false));
     EXPECT_THAT(checkFlagsOf(respanned), Pair(false, false));
+    for (const DrawObj *reset : {renamed, respanned})
+        EXPECT_THAT(heard.of(reset), IsSupersetOf({"Checked"_qs, "BeamCalcResultChecked"_qs}));
     EXPECT_THAT(checkFlagsOf(renumbered), Pair(true, true));
     EXPECT_THAT(checkFlagsOf(noBeam), Pair(true, true));
     EXPECT_THAT(redrawn, ElementsAre(renumbered));
@@ -281,6 +284,7 @@ TEST_F(Listeners, RenumberedObjectsReachTheProjectOnceUnlessTheyAreNewOrGone)
     EXPECT_THAT(refreshedBy([&] {
                     added = slab();
                     second->properties()->setString(L"SlabDistributedBarNumber", "F1"_qs);
+                    project.move(*second, {0, 0, 100});
                     for (DrawObj *member : {first, added, deleted})
                         member->properties()->setString(L"CodeNumber", "B1"_qs);
                     first->properties()->setString(L"CodeNumber", "B2"_qs);

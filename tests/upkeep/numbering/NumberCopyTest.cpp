@@ -42,10 +42,19 @@ TEST_F(NumberCopy, KeepsTheStructureOfTheNumberAndPutsTheSuffixAfterItsMiddle)
         {"A%1B|A|5|B", 1, "A%1-1B|p|c|s"}, {"A7C|A|5|B", 1, "A7C-1|p|c|s"},
         {"X9", 3, "X9-3|p|c|s"},
     };
+    const char *const before = "old|p|c|s";
     for (const auto &[source, index, expected] : rows) {
-        DrawObj *target = column(2, "old|p|c|s");
-        operation.copyEdoNumber(column(1, source), target, index, true);
+        DrawObj *target = column(2, before);
+        DrawObj *from = column(1, source);
+        const Announcements heard(project);
+        operation.copyEdoNumber(from, target, index, true);
         EXPECT_EQ(numberOf(target), expected) << source;
+        const QStringList partsBefore = QString::fromUtf8(before).split(QLatin1Char('|'));
+        for (int i = 0; i < partsBefore.size(); ++i) {
+            if (target->properties()->getString(Keys[i]) != partsBefore[i]) {
+                EXPECT_THAT(heard.of(target), Contains(QString::fromWCharArray(Keys[i]))) << source;
+            }
+        }
     }
 }
 
@@ -70,6 +79,10 @@ TEST_F(NumberCopy, CountsEveryColumnOfTheFloorInTheBoxButNumbersOnlyThoseThatOve
 
     operation.copySelectEdoNumberToOtherFloor(&project, {source}, &floor(2), true);
     EXPECT_EQ(numberOf(numbered), "KZ1-2|KZ|1-2|");
+
+    operation.copySelectEdoNumberToOtherFloor(nullptr, {source}, &floor(3), true);
+    operation.copySelectEdoNumberToOtherFloor(&project, {source}, nullptr, true);
+    EXPECT_EQ(numberOf(otherFloor), "|||");
 }
 
 } // namespace
