@@ -50,6 +50,9 @@ TEST_F(DensifyTable, SplitsRangesAtTheMergedLaps)
          loose,
          "L[1000 1400] 1000 | J[1400 1800] 1400L 1800L | J[1801 2200] 2200L | L[2200 3000] 2600 "
          "3000"},
+        {{{1800, 2200}, {1400, 1800}},
+         loose,
+         "L[1000 1400] 1000 | J[1400 2200] 1400L 1800L 2200L | L[2200 3000] 2600 3000"},
         {{{1500, 1700}}, loose, loose},
         {{{3000, 3300}}, "L[1000 3000] 2800 3000", "L[1000 3000] 2800 | J[3000 3000] 3000L"},
         {{{2900, 3300}},
@@ -294,6 +297,8 @@ TEST_F(Densify, TwoFoundationRangesOfDifferentSteelShareTheirCountByHeight)
     } cases[] = {
         {"F[0 1] 100B 200B 300B", "F[0 1] 250L", "F[0 1] 100B 200B", "F[0 1] 250L 450L"},
         {"F[0 1] 100B 250B 300B", "F[0 1] 250L", "F[0 1] 100B 250B", "F[0 1] 250L 450L"},
+        // A hoop at the height where the other steel begins is still of the lower.
+        {"F[0 1] 100B 250B", "F[0 1] 250L", "F[0 1] 100B 250B", "F[0 1] 250L"},
         {"F[0 1] 100B 200B 300B 350J", "F[0 1] 250L", "F[0 1] 100B 200B 300B", "F[0 1] 250L 450L"},
     };
     for (const bool isUpperFirst : {false, true}) {
@@ -328,10 +333,12 @@ TEST_F(Densify, TheLowerSteelOfAPairFillsAllWhenTheUpperHasNoHoop)
 TEST_F(Densify, RenewsCountsRemarksAndTheListedHoopsWithoutCommitting)
 {
     embedded::BarList &list = *project.bars(column, true);
-    for (const int kind : {0, 3, 7, 6, 1}) {
+    const std::pair<int, bool> listed[] = {{0, false}, {3, false}, {7, false},
+                                           {6, true},  {1, false}, {6, false}};
+    for (const auto &[kind, isKept] : listed) {
         embedded::ListedBar bar;
         bar.length = bar.hoopKind = kind;
-        bar.isKept = kind == 6;
+        bar.isKept = isKept;
         list.add(bar);
     }
     addLap(1500, 2000);

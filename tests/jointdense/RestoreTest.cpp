@@ -75,14 +75,25 @@ TEST_F(Restore, RefillsAFoundationRangeFromTheBottomOfItsShaftAsFarAsItGoes)
 TEST_F(Restore, PutsWhatTheDenseSteelLacksIntoANewFoundationGroupOfTheLooseSteel)
 {
     setFormat("C10/C8@100/200"_qs);
-    addHoops(FoundationHoop, "F[0 900] 800B 850J 875J 890J"_qs, 10);
-    addHoops(ShaftHoop, "B[0 1000] 900 | H[3000 3500] 3000"_qs, 10);
-    addHoops(ShaftHoop, "L[1000 3000] 1200 1400 1600"_qs, 8);
-    restore();
+    const QStringList dense{"4/10 F[0 900] 800B 900B"_qs, "6/10 B[0 1000] | H[3000 3500] 3000"_qs};
+    const QStringList made{"6/8 L[1600 3000] 1600"_qs, "4/8 F[0 1400] 1200L 1400L"_qs};
 
-    EXPECT_THAT(allHoops(),
-                ElementsAre("4/10 F[0 900] 800B 900B"_qs, "6/10 B[0 1000] | H[3000 3500] 3000"_qs,
-                            "6/8 L[1600 3000] 1600"_qs, "4/8 F[0 1400] 1200L 1400L"_qs));
+    // The hoops come from the loose hoop at the same place of the section.
+    for (const int place : {0, 1}) {
+        clear();
+        addEntity(addGroup(FoundationHoop, 10), "F[0 900] 800B 850J 875J 890J"_qs, place);
+        addEntity(addGroup(ShaftHoop, 10), "B[0 1000] 900 | H[3000 3500] 3000"_qs, place);
+        NXBBarLineGroup *loose = addGroup(ShaftHoop, 8);
+        if (place > 0)
+            addEntity(loose, "L[1000 3000] 1300 1500"_qs);
+        addEntity(loose, "L[1000 3000] 1200 1400 1600"_qs, place);
+        restore();
+
+        QStringList expected = dense;
+        if (place > 0)
+            expected << "6/8 L[1000 3000] 1300 1500"_qs;
+        EXPECT_EQ(allHoops(), expected + made);
+    }
 }
 
 TEST_F(Restore, AFoundationOfTwoSteelsGivesTheShaftItsHoopsAndTheLooseSteelBackItsOwn)
@@ -118,13 +129,20 @@ TEST_F(Restore, AFoundationOfTwoSteelsGivesTheShaftItsHoopsAndTheLooseSteelBackI
          "L[1000 3000] 1400 1600",
          {"4/10 F[0 150] 50B 150B"_qs, "4/8 F[1000 1400] 1200L 1400L"_qs,
           "6/10 B[0 1000] 250 350"_qs, "6/8 L[1600 3000] 1600"_qs}},
+        // Without a shaft of the dense steel, the loose steel gives nothing either.
+        {"F[0 150] 50B 100J 150B",
+         nullptr,
+         nullptr,
+         "L[1000 3000] 1200 1400",
+         {"4/10 F[0 150] 50B 150B"_qs, "6/8 L[1000 3000] 1200 1400"_qs}},
     };
     for (const auto &[dense, loose, denseShaft, looseShaft, after] : cases) {
         clear();
         addHoops(FoundationHoop, QString::fromUtf8(dense), 10);
         if (loose)
             addHoops(FoundationHoop, QString::fromUtf8(loose), 8);
-        addHoops(ShaftHoop, QString::fromUtf8(denseShaft), 10);
+        if (denseShaft)
+            addHoops(ShaftHoop, QString::fromUtf8(denseShaft), 10);
         addHoops(ShaftHoop, QString::fromUtf8(looseShaft), 8);
         restore();
         EXPECT_EQ(allHoops(), after) << dense;
@@ -155,6 +173,13 @@ TEST_F(Restore, AlternatingFoundationsLoseTheirInsertedHoopsAndTakeTheirOwnBack)
          "B[0 1000] 550",
          {"4/10 F[0 250] 50B 250B"_qs, "4/8 F[0 150] 150B"_qs, "6/10 B[450 1000] 450"_qs,
           "6/8 B[0 1000] 350 550"_qs}},
+        // What their own hoops do not make up for, no other zone does.
+        {"F[0 250] 50B",
+         "F[0 150] 100J 150J",
+         "B[0 1000] 250 450",
+         "B[0 1000] 350 | L[1000 3000] 1200",
+         {"4/10 F[0 250] 50B 250B"_qs, "4/8 F[0 150]"_qs, "6/10 B[450 1000] 450"_qs,
+          "6/8 B[0 1000] 350 | L[1000 3000] 1200"_qs}},
     };
     for (const auto &[thick, thin, thickShaft, thinShaft, after] : cases) {
         clear();
@@ -170,21 +195,32 @@ TEST_F(Restore, AlternatingFoundationsLoseTheirInsertedHoopsAndTakeTheirOwnBack)
 TEST_F(Restore, RefillsACoupleZoneByZoneAndDropsALooseGroupOnlyWhenAllOfItIsEmpty)
 {
     setFormat("C10/C8@100/200"_qs);
-    for (const bool hasOtherHoop : {false, true}) {
+    const QString shaft = "6/10 B[0 1000] | H[3100 3500] 3100"_qs;
+    const struct
+    {
+        QStringList looseShaft;
+        QStringList after;
+    } cases[] = {
+        {{"L[1000 3000] 1200"_qs},
+         {"4/8 F[1000 1100] 1200L"_qs, "4/10 F[0 1000] 800B 900B 3000H"_qs, shaft}},
+        {{"L[1000 3000] 1200"_qs, "L[1000 3000] 1400"_qs},
+         {"4/8 F[1000 1100] 1200L"_qs, "4/10 F[0 1000] 800B 900B 3000H"_qs, shaft,
+          "6/8 L[1000 3000]"_qs, "6/8 L[1000 3000] 1400"_qs}},
+        // Without a loose shaft the dense steel takes no more from further up either.
+        {{},
+         {"4/8 F[1000 1100]"_qs, "4/10 F[0 1000] 800B 900B"_qs,
+          "6/10 B[0 1000] | H[3000 3500] 3000 3100"_qs}},
+    };
+    for (const auto &[looseShaft, after] : cases) {
         clear();
         addHoops(FoundationHoop, "F[1000 1100] 1020J 1040J"_qs, 8);
         addHoops(FoundationHoop, "F[0 1000] 800B 850J"_qs, 10);
         addHoops(ShaftHoop, "B[0 1000] 900 | H[3000 3500] 3000 3100"_qs, 10);
-        NXBBarLineGroup *loose = addHoops(ShaftHoop, "L[1000 3000] 1200"_qs, 8)->getOwnerGroup();
-        QStringList expected{"4/8 F[1000 1100] 1200L"_qs, "4/10 F[0 1000] 800B 900B 3000H"_qs,
-                             "6/10 B[0 1000] | H[3100 3500] 3100"_qs};
-        if (hasOtherHoop) {
-            addEntity(loose, "L[1000 3000] 1400"_qs, 1);
-            expected << "6/8 L[1000 3000]"_qs
-                     << "6/8 L[1000 3000] 1400"_qs;
-        }
+        NXBBarLineGroup *loose = looseShaft.isEmpty() ? nullptr : addGroup(ShaftHoop, 8);
+        for (int i = 0; i < looseShaft.size(); ++i)
+            addEntity(loose, looseShaft[i], i);
         restore();
-        EXPECT_EQ(allHoops(), expected);
+        EXPECT_EQ(allHoops(), after);
     }
 }
 

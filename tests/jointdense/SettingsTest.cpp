@@ -1,5 +1,6 @@
 #include "tests/jointdense/HoopTest.h"
 
+#include "host/section/PVLSBEAppService.h"
 #include "jointdense/KRSCalcJointDenseBarSettingAdapter.h"
 #include "straightbar/common/MarkStates.h"
 
@@ -72,6 +73,9 @@ TEST_F(HoopSettings, KnowsEachHoopOfTheSectionThatHasASpecification)
     EXPECT_THAT(specOf(*adapter, -1), FieldsAre(8, 8, 100, 200, false, false));
     EXPECT_THAT(specOf(*adapter, 19), FieldsAre(0, 0, 0, 0, false, false));
     EXPECT_THAT(std::pair(adapter->getMinSpace(), adapter->getMaxSpace()), Pair(100, 200));
+
+    PVLSBEAppService withoutSection;
+    EXPECT_FALSE(Adapter(column, &cluster, &project, &withoutSection).initData());
 }
 
 TEST_F(HoopSettings, TakesReferenceHeightsFromTheZonesOrElseFromTheirLengths)
