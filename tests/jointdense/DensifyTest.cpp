@@ -54,6 +54,8 @@ TEST_F(DensifyTable, SplitsRangesAtTheMergedLaps)
          loose,
          "L[1000 1400] 1000 | J[1400 2200] 1400L 1800L 2200L | L[2200 3000] 2600 3000"},
         {{{1500, 1700}}, loose, loose},
+        // A lap clear of the range leaves it whole, even a hoop stored beyond it.
+        {{{3300, 3500}}, "L[1000 3000] 2800 3400", "L[1000 3000] 2800 3400"},
         {{{3000, 3300}}, "L[1000 3000] 2800 3000", "L[1000 3000] 2800 | J[3000 3000] 3000L"},
         {{{2900, 3300}},
          "L[1000 3000] 900 2800 3400",
@@ -294,23 +296,27 @@ TEST_F(Densify, TwoFoundationRangesOfDifferentSteelShareTheirCountByHeight)
         const char *upperSteel;
         const char *lower;
         const char *upper;
+        double upperPlace = 0;
     } cases[] = {
         {"F[0 1] 100B 200B 300B", "F[0 1] 250L", "F[0 1] 100B 200B", "F[0 1] 250L 450L"},
         {"F[0 1] 100B 250B 300B", "F[0 1] 250L", "F[0 1] 100B 250B", "F[0 1] 250L 450L"},
         // A hoop at the height where the other steel begins is still of the lower.
         {"F[0 1] 100B 250B", "F[0 1] 250L", "F[0 1] 100B 250B", "F[0 1] 250L"},
         {"F[0 1] 100B 200B 300B 350J", "F[0 1] 250L", "F[0 1] 100B 200B 300B", "F[0 1] 250L 450L"},
+        // At another place of the section the two are no pair.
+        {"F[0 1] 100B 200B", "F[0 1] 150L", "F[0 1] 100B 200B", "F[0 1] 150L", 1},
     };
     for (const bool isUpperFirst : {false, true}) {
-        for (const auto &[lowerSteel, upperSteel, lower, upper] : cases) {
+        for (const auto &[lowerSteel, upperSteel, lower, upper, upperPlace] : cases) {
             clear();
             addLap(2000, 2500);
             NXBBarLineGroup *groups[] = {addGroup(FoundationHoop, isUpperFirst ? 8 : 10),
                                          addGroup(FoundationHoop, isUpperFirst ? 10 : 8)};
             const Entity *a = addEntity(groups[isUpperFirst], QString::fromUtf8(lowerSteel));
-            const Entity *b = addEntity(groups[!isUpperFirst], QString::fromUtf8(upperSteel));
+            const Entity *b =
+                addEntity(groups[!isUpperFirst], QString::fromUtf8(upperSteel), upperPlace);
             addHoops(ShaftHoop, "B[400 1000] 400"_qs, 10);
-            addHoops(ShaftHoop, "L[450 3000] 450"_qs, 8);
+            addEntity(addGroup(ShaftHoop, 8), "L[450 3000] 450"_qs, upperPlace);
             densify();
             EXPECT_EQ(textOf(a).toStdString(), lower);
             EXPECT_EQ(textOf(b).toStdString(), upper);
@@ -358,6 +364,17 @@ TEST_F(Densify, RenewsCountsRemarksAndTheListedHoopsWithoutCommitting)
                                            "6 C8 1500 #0 "_qs));
     EXPECT_EQ(list.item(3)->hoopBarKind(), 4);
     EXPECT_THAT(list.committed(), IsEmpty());
+}
+
+TEST_F(Densify, ListsTheHoopsOfAColumnThatHadNoBarList)
+{
+    addLap(1500, 2000);
+    addHoops(ShaftHoop, "L[1000 3000] 1600 1800"_qs)->getOwnerGroup()->setLenExpr("1500"_qs);
+    densify();
+
+    const embedded::BarList *list = project.bars(column, false);
+    ASSERT_NE(list, nullptr);
+    EXPECT_THAT(linesOf(*list), ElementsAre("3 C8 1500 #0 "_qs));
 }
 
 struct OpenAnalyzer : KRSCalcJointDenseBarAnalyzer

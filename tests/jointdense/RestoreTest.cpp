@@ -129,6 +129,13 @@ TEST_F(Restore, AFoundationOfTwoSteelsGivesTheShaftItsHoopsAndTheLooseSteelBackI
          "L[1000 3000] 1400 1600",
          {"4/10 F[0 150] 50B 150B"_qs, "4/8 F[1000 1400] 1200L 1400L"_qs,
           "6/10 B[0 1000] 250 350"_qs, "6/8 L[1600 3000] 1600"_qs}},
+        // Two foundations of the dense zone: neither is the loose one to be filled.
+        {"F[0 150] 50B 100J 150B",
+         "F[0 200] 180B 190J",
+         "B[0 1000] 250",
+         "L[1000 3000] 1200",
+         {"4/10 F[0 150] 50B 150B"_qs, "4/8 F[0 200] 180B"_qs, "6/10 B[0 1000] 250"_qs,
+          "6/8 L[1000 3000] 1200"_qs}},
         // Without a shaft of the dense steel, the loose steel gives nothing either.
         {"F[0 150] 50B 100J 150B",
          nullptr,
