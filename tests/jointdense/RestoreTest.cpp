@@ -10,7 +10,40 @@ using namespace BarPosType;
 
 namespace {
 
-using Restore = HoopTest;
+class Restore : public HoopTest
+{
+protected:
+    /// The foundation and shaft hoops of a column of a thick steel of 10 and a thin one of 8, and
+    /// the hoops after undoing. Any but the thin shaft may be missing.
+    struct TwoSteels
+    {
+        const char *thickFoundation;
+        const char *thinFoundation;
+        const char *thickShaft;
+        const char *thinShaft;
+        QStringList after;
+    };
+
+    void expectRestored(const std::vector<TwoSteels> &cases)
+    {
+        for (const TwoSteels &c : cases) {
+            clear();
+            const std::pair<const char *, int> foundations[] = {{c.thickFoundation, 10},
+                                                                {c.thinFoundation, 8}};
+            const std::pair<const char *, int> shafts[] = {{c.thickShaft, 10}, {c.thinShaft, 8}};
+            for (const auto &[hoops, diameter] : foundations) {
+                if (hoops)
+                    addHoops(FoundationHoop, QString::fromUtf8(hoops), diameter);
+            }
+            for (const auto &[hoops, diameter] : shafts) {
+                if (hoops)
+                    addHoops(ShaftHoop, QString::fromUtf8(hoops), diameter);
+            }
+            restore();
+            EXPECT_EQ(allHoops(), c.after) << "case " << &c - cases.data();
+        }
+    }
+};
 
 TEST_F(Restore, JoinsTheRangesOfEachEntityAndDeletesTheInsertedHoops)
 {
@@ -99,14 +132,7 @@ TEST_F(Restore, PutsWhatTheDenseSteelLacksIntoANewFoundationGroupOfTheLooseSteel
 TEST_F(Restore, AFoundationOfTwoSteelsGivesTheShaftItsHoopsAndTheLooseSteelBackItsOwn)
 {
     setFormat("C10/C8@100/200"_qs);
-    const struct
-    {
-        const char *dense;
-        const char *loose;
-        const char *denseShaft;
-        const char *looseShaft;
-        QStringList after;
-    } cases[] = {
+    expectRestored({
         // The lowest hoop of the shaft has taken the place of the loose foundation, whose group
         // is gone.
         {"F[0 150] 50B 150B 250B",
@@ -142,31 +168,13 @@ TEST_F(Restore, AFoundationOfTwoSteelsGivesTheShaftItsHoopsAndTheLooseSteelBackI
          nullptr,
          "L[1000 3000] 1200 1400",
          {"4/10 F[0 150] 50B 150B"_qs, "6/8 L[1000 3000] 1200 1400"_qs}},
-    };
-    for (const auto &[dense, loose, denseShaft, looseShaft, after] : cases) {
-        clear();
-        addHoops(FoundationHoop, QString::fromUtf8(dense), 10);
-        if (loose)
-            addHoops(FoundationHoop, QString::fromUtf8(loose), 8);
-        if (denseShaft)
-            addHoops(ShaftHoop, QString::fromUtf8(denseShaft), 10);
-        addHoops(ShaftHoop, QString::fromUtf8(looseShaft), 8);
-        restore();
-        EXPECT_EQ(allHoops(), after) << dense;
-    }
+    });
 }
 
 TEST_F(Restore, AlternatingFoundationsLoseTheirInsertedHoopsAndTakeTheirOwnBack)
 {
     setFormat("C10/C8@100"_qs);
-    const struct
-    {
-        const char *thick;
-        const char *thin;
-        const char *thickShaft;
-        const char *thinShaft;
-        QStringList after;
-    } cases[] = {
+    expectRestored({
         {"F[0 250] 50B",
          "F[0 150] 100J 150B",
          "B[0 1000] 250 450",
@@ -187,16 +195,7 @@ TEST_F(Restore, AlternatingFoundationsLoseTheirInsertedHoopsAndTakeTheirOwnBack)
          "B[0 1000] 350 | L[1000 3000] 1200",
          {"4/10 F[0 250] 50B 250B"_qs, "4/8 F[0 150]"_qs, "6/10 B[450 1000] 450"_qs,
           "6/8 B[0 1000] 350 | L[1000 3000] 1200"_qs}},
-    };
-    for (const auto &[thick, thin, thickShaft, thinShaft, after] : cases) {
-        clear();
-        addHoops(FoundationHoop, QString::fromUtf8(thick), 10);
-        addHoops(FoundationHoop, QString::fromUtf8(thin), 8);
-        addHoops(ShaftHoop, QString::fromUtf8(thickShaft), 10);
-        addHoops(ShaftHoop, QString::fromUtf8(thinShaft), 8);
-        restore();
-        EXPECT_EQ(allHoops(), after) << thin;
-    }
+    });
 }
 
 TEST_F(Restore, RefillsACoupleZoneByZoneAndDropsALooseGroupOnlyWhenAllOfItIsEmpty)
