@@ -39,6 +39,7 @@ Project::Project(qint64 firstId)
 
 Project::~Project()
 {
+    m_observers.notify(HDWObserver::DocumentClosing, this);
     if (currentProject == this)
         currentProject = nullptr;
 }

@@ -8,6 +8,8 @@ class KRSHOST_EXPORT HDWObserver
 public:
     /// After either, IHDWService::drawObjSet() holds the objects that may look different now.
     enum : int { CurrentFloorChanged = 15, ViewChanged = 16 };
+    /// The project is about to end, and all of it is still there: whoever holds on to it lets go.
+    enum : int { DocumentClosing = 17 };
 
     virtual ~HDWObserver() = default;
 

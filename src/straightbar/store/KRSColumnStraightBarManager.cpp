@@ -28,6 +28,12 @@ void KRSColumnStraightBarManager::resetService(IHDWService *service)
     d = KRSColumnStraightBarManagerPrivate::bind(service);
 }
 
+void KRSColumnStraightBarManager::letGoOf(const KRSColumnStraightBarManagerPrivate *part)
+{
+    if (d && d.get() == part)
+        resetService(nullptr);
+}
+
 Bar *KRSColumnStraightBarManager::createStraightBar(qint64 ownerId)
 {
     return d ? d->createBar(ownerId) : nullptr;

@@ -25,8 +25,8 @@ public:
     KRSColumnStraightBarManager &operator=(KRSColumnStraightBarManager &&) noexcept = default;
     ~KRSColumnStraightBarManager();
 
-    /// Binds to the service's project, or to none; all bars handed out so far end. A project has
-    /// to be released with null before it closes.
+    /// Binds to the service's project, or to none; all bars handed out so far end. A project
+    /// that closes while bound is let go of as it closes, and the store is unbound afterwards.
     void resetService(IHDWService *service);
 
     /// Null during an undo or redo, which alone decides what records there are.
@@ -59,9 +59,12 @@ public:
 
 private:
     friend class KRSColumnStraightBarMemory;
+    friend class KRSColumnStraightBarManagerPrivate;
 
     KRSColumnStraightBarManager() = default;
     void forgetSelected(IKRSColumnStraightBar *bar);
+    /// Unbinds, if the store is still bound through that part.
+    void letGoOf(const KRSColumnStraightBarManagerPrivate *part);
 
     std::shared_ptr<KRSColumnStraightBarManagerPrivate> d;
 };

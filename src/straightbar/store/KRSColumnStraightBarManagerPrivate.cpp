@@ -6,6 +6,7 @@
 #include "straightbar/common/ColumnBars_p.h"
 #include "straightbar/common/Notifications.h"
 #include "straightbar/common/Notifications_p.h"
+#include "straightbar/store/KRSColumnStraightBarManager.h"
 #include "straightbar/store/RefreshColumns_p.h"
 
 using Private = KRSColumnStraightBarManagerPrivate;
@@ -56,6 +57,26 @@ KRSColumnStraightBarManagerPrivate::~KRSColumnStraightBarManagerPrivate()
     m_table.UnregisterDeleteRecordObserver(this);
     m_table.UnregisterAddRecordObserver(this);
     m_service.model()->listenerRegistry()->removeListener(this);
+}
+
+Private::ProjectEndWatch::ProjectEndWatch(Private &part, IHDWService &service)
+    : m_part(part), m_observers(service.document() ? service.document()->observerList() : nullptr)
+{
+    if (m_observers)
+        m_observers->attach(this);
+}
+
+Private::ProjectEndWatch::~ProjectEndWatch()
+{
+    if (m_observers)
+        m_observers->detach(this);
+}
+
+void Private::ProjectEndWatch::onNotify(int code, void *, void *)
+{
+    // Ends the part that holds this watch: nothing of it may be touched afterwards.
+    if (code == DocumentClosing)
+        KRSColumnStraightBarManager::instance()->letGoOf(&m_part);
 }
 
 const IHDWFloor *Private::currentFloor() const

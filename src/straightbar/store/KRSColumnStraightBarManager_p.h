@@ -1,6 +1,7 @@
 #pragma once
 
 #include "host/calc/IKRSProject.h"
+#include "host/model/HDWObserver.h"
 #include "host/model/IHDWListener.h"
 #include "host/model/IHDWModel.h"
 #include "straightbar/store/BarDirectory_p.h"
@@ -70,6 +71,21 @@ private:
     /// The marks of a bar show some values of the bars that it is linked to.
     void markLinkedColumnsDirty(const KRSColumnStraightBar &bar, int changedField);
 
+    /// Lets the store go when the project ends while it is still bound.
+    class ProjectEndWatch final : public HDWObserver
+    {
+    public:
+        ProjectEndWatch(KRSColumnStraightBarManagerPrivate &part, IHDWService &service);
+        ~ProjectEndWatch() override;
+        Q_DISABLE_COPY_MOVE(ProjectEndWatch)
+
+    private:
+        void onNotify(int code, void *sender, void *data) override;
+
+        KRSColumnStraightBarManagerPrivate &m_part;
+        HDWObserverList *m_observers;
+    };
+
     IHDWService &m_service;
     IKRSProject &m_project;
     znt::CDBTable &m_table;
@@ -85,4 +101,5 @@ private:
         m_memByOwner;
     /// The columns to redraw when the edit ends.
     QSet<qint64> m_dirtyOwnerIds;
+    ProjectEndWatch m_endWatch{*this, m_service};
 };

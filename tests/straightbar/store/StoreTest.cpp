@@ -147,6 +147,33 @@ TEST_F(Store, AnswersNothingWhileUnboundAndFindsTheRecordsWhenBoundAgain)
     EXPECT_EQ(store().straightBarItemByOwnerId(column->id(), -1), nullptr);
 }
 
+TEST(StoreBinding, EndsWithAProjectThatClosesWithoutLettingGo)
+{
+    KRSColumnStraightBarManager &store = *KRSColumnStraightBarManager::instance();
+    qint64 barId = 0;
+    {
+        embedded::Project closing;
+        store.resetService(&closing);
+        const auto section = Section::rectangular(400, 400, 2, 25);
+        DrawObj *column = closing.addColumn(*closing.addFloor(), {0, 0}, section);
+        auto edit = closing.edit();
+        barId = store.createStraightBar(column->id())->id();
+        ASSERT_NE(store.find(barId), nullptr);
+    }
+    EXPECT_EQ(store.find(barId), nullptr);
+    EXPECT_EQ(store.selSet(), nullptr);
+    EXPECT_EQ(store.createStraightBar(1), nullptr);
+
+    embedded::Project next;
+    store.resetService(&next);
+    DrawObj *column =
+        next.addColumn(*next.addFloor(), {0, 0}, Section::rectangular(400, 400, 2, 25));
+    auto edit = next.edit();
+    EXPECT_NE(store.createStraightBar(column->id()), nullptr);
+    EXPECT_EQ(store.straightBarCountByOwnerId(column->id()), 1);
+    store.resetService(nullptr);
+}
+
 TEST_F(Store, RedrawsEachTouchedColumnOnceWhenTheEditEnds)
 {
     DrawObj *first = addColumn(floor(1), eightBars());
