@@ -81,13 +81,27 @@ void Restorer::doRestoreLocationBars()
     for (const auto &[a, b] : m_couples) {
         if (b.entity) {
             doRestoreLocationBarsDiverseLevelDiam(a.range, a.entity, b.range, b.entity, a.sbeBarId);
-        } else if (Group *partner = findMatchGroupButDiffLevelDiam(a.entity->getOwnerGroup(),
-                                                                   BarPosType::ShaftHoop)) {
+        } else if (Group *partner = findPartnerAtPlace(*a.entity)) {
             doRestoreLocationBarsDiverseLevelDiam2(a.range, a.entity, partner);
         } else {
             doRestoreLocationBarsSameLevelDiam(a.range, a.entity);
         }
     }
+}
+
+/// The shaft group of the other steel at the entity's place. The groups of two places may be
+/// alike but for their hoops, and a place without a shaft of the other steel has only one.
+Restorer::Group *Restorer::findPartnerAtPlace(const Entity &entity) const
+{
+    for (Group *group : hoopGroupsOf(m_cluster)) {
+        if (group->getBarPosType() == BarPosType::ShaftHoop
+            && KRSCalcJointDenseBarSettingAdapter::isSameHoopBarLineGroupNoDiameterNoPosType(
+                group, entity.getOwnerGroup())
+            && findEntityAtPlace(*group, entity)) {
+            return group;
+        }
+    }
+    return nullptr;
 }
 
 void Restorer::doRestoreLocationBarsSameLevelDiam(Range *range, Entity *entity)

@@ -29,10 +29,14 @@ bool Restorer::init()
     return m_adapter->initData();
 }
 
+/// An entity without a lap range was never densified, or has been restored already: its ranges
+/// keep the extents that the host or the user gave them.
 void Restorer::clearJointDenseRange()
 {
-    for (const auto &[entity, sbeId] : hoopEntitiesOf(m_cluster))
-        doClearJointDenseRange(entity, sbeId);
+    for (const auto &[entity, sbeId] : hoopEntitiesOf(m_cluster)) {
+        if (findRangeOf(*entity, Position::JointDense))
+            doClearJointDenseRange(entity, sbeId);
+    }
 }
 
 void Restorer::doClearJointDenseRange(Entity *entity, int sbeId)

@@ -76,6 +76,7 @@ protected:
 
 private:
     static void deleteDenseAddBar(Range *range);
+    Group *findPartnerAtPlace(const Entity &entity) const;
     void makeRangeItemCouple(QList<KRSLocationRangeItem> &items);
     static KRSLocationRangeItem getFirstMatchRangeItem(const Group *group,
                                                        EnColumnHoopPosition position);

@@ -126,6 +126,9 @@ TEST_F(Restore, PutsWhatTheDenseSteelLacksIntoANewFoundationGroupOfTheLooseSteel
         if (place > 0)
             expected << "6/8 L[1000 3000] 1300 1500"_qs;
         EXPECT_EQ(allHoops(), expected + made);
+        const auto &madeHoops =
+            dynamic_cast<const Entity &>(*cluster.getGroup(cluster.getCount() - 1)->getEntity(0));
+        EXPECT_EQ(madeHoops.getHoopRange(0)->spacing(), 200) << "the spacing of the loose steel";
     }
 }
 
@@ -162,6 +165,14 @@ TEST_F(Restore, AFoundationOfTwoSteelsGivesTheShaftItsHoopsAndTheLooseSteelBackI
          "L[1000 3000] 1200",
          {"4/10 F[0 150] 50B 150B"_qs, "4/8 F[0 200] 180B"_qs, "6/10 B[0 1000] 250"_qs,
           "6/8 L[1000 3000] 1200"_qs}},
+        // The shaft has no range of the zone of a hoop above the foundation: one is made, below
+        // the others.
+        {"F[0 150] 50B 150B 250B",
+         nullptr,
+         "H[3000 3500] 3000",
+         "L[1000 3000] 1200 1400",
+         {"4/10 F[0 150] 50B 150B"_qs, "6/10 B[0 1000] 250 | H[3000 3500] 3000"_qs,
+          "6/8 L[1400 3000] 1400"_qs, "4/8 F[0 1200] 1200L"_qs}},
         // Without a shaft of the dense steel, the loose steel gives nothing either.
         {"F[0 150] 50B 100J 150B",
          nullptr,

@@ -24,8 +24,8 @@ enum class Format { OneSpacing, TwoSpacings, Alternating, TwoSteelsTwoSpacings }
 /// The hoops of a column as the host lays them out. Each zone is filled evenly from 50 above the
 /// floor to 50 below the top, and a hoop on the border of two zones belongs to the denser or the
 /// upper one. Of two steels at two spacings the first is dense and the second loose; at one
-/// spacing they alternate. The foundation holds the lowest hoops of each steel, but never the last
-/// one of the steel's lowest zone, and ends at its highest hoop.
+/// spacing they alternate. A place's foundation holds the lowest hoops of each steel, as many as
+/// it says, but never the last one of the steel's lowest zone, and ends at its highest hoop.
 struct Recipe
 {
     Format format = Format::OneSpacing;
@@ -33,11 +33,19 @@ struct Recipe
     double diameters[2] = {8, 8};
     /// Dense and loose.
     int spacings[2] = {100, 100};
-    int foundationHoops = 0;
-    /// Hoops of the section, each of its own size, with their hoops at the same heights.
-    int places = 1;
+    /// One for each hoop of the section, each of its own size, with their hoops at the same
+    /// heights: how many foundation hoops each steel has there.
+    std::vector<std::array<int, 2>> foundations = {{0, 0}};
     bool isThinnerSteelFirst = false;
     std::vector<znt::CIntervald> laps;
+    /// What the column's formula gives; below 30 mm the densification declines.
+    int jointSpacing = 100;
+    bool isDensifying = true;
+    /// Whether the groups of all places show the same picture, so that only their hoops tell
+    /// the places apart.
+    bool isPictureShared = false;
+
+    int places() const { return int(foundations.size()); }
 
     bool hasTwoSteels() const
     {
@@ -56,6 +64,14 @@ struct Recipe
         return hasTwoSpacings() ? "%1@%2/%3"_qs.arg(steels).arg(spacings[0]).arg(spacings[1])
                                 : "%1@%2"_qs.arg(steels).arg(spacings[0]);
     }
+
+    std::string foundationText() const
+    {
+        QStringList places;
+        for (const auto &[first, second] : foundations)
+            places << (hasTwoSteels() ? "%1+%2"_qs.arg(first).arg(second) : QString::number(first));
+        return places.join(u' ').toStdString();
+    }
 };
 
 struct LaidHoop
@@ -65,22 +81,30 @@ struct LaidHoop
     int steel;
 };
 
+/// The column's hoops when laid out, once densified, restored, and densified again; and the
+/// column as laid out, and after a restore of it as it was laid out.
+struct Walk
+{
+    QStringList laid;
+    QStringList once;
+    QStringList restored;
+    QStringList twice;
+    QStringList laidState;
+    QStringList restoredAsLaid;
+};
+
 class RoundTrip : public HoopTest
 {
 protected:
-    /// The column's hoops when laid out, once densified, restored, and densified again.
-    struct Walk
-    {
-        QStringList laid;
-        QStringList once;
-        QStringList restored;
-        QStringList twice;
-    };
-
     Walk walk(const Recipe &recipe)
     {
-        layOut(recipe);
         Walk walked;
+        layOut(recipe);
+        walked.laidState = state();
+        restore();
+        walked.restoredAsLaid = state();
+
+        layOut(recipe);
         walked.laid = hoopsByGroup();
         densify();
         walked.once = state();
@@ -91,7 +115,7 @@ protected:
         return walked;
     }
 
-    /// Sets the zones and the joint-dense spacing too.
+    /// Sets the zones too.
     Recipe randomRecipe(std::mt19937 &random)
     {
         const auto pick = [&random](auto... values) {
@@ -114,18 +138,30 @@ protected:
         layout.highDense = {beamBottom - layout.upDenseLength, beamBottom};
         layout.loose = {layout.lowDense.max, layout.highDense.min};
         layout.node = {beamBottom, layout.top};
-        setFormula(QString::number(pick(50, 75, 100)));
 
         Recipe recipe;
         recipe.format = pick(Format::OneSpacing, Format::TwoSpacings, Format::Alternating,
                              Format::TwoSteelsTwoSpacings);
         recipe.diameters[0] = pick(8, 10, 12);
         recipe.diameters[1] = recipe.diameters[0] - (recipe.hasTwoSteels() ? pick(2, 4) : 0);
-        recipe.spacings[0] = pick(100, 150);
-        recipe.spacings[1] = recipe.hasTwoSpacings() ? pick(200, 250) : recipe.spacings[0];
-        recipe.foundationHoops = pick(0, 0, 1, 2, 3, 4, 6, 9);
-        recipe.places = pick(1, 2);
+        // From a single hoop at each end of a zone to, now and then, thousands of hoops closer
+        // than a hoop is thick.
+        const auto spacing = [&] {
+            return std::uniform_int_distribution<>(0, 19)(random) == 0
+                       ? pick(1, 7)
+                       : pick(30, 60, 100, 100, 150, 150, 200, 250, 450, 1200, 5000);
+        };
+        recipe.spacings[0] = spacing();
+        recipe.spacings[1] = recipe.hasTwoSpacings() ? spacing() : recipe.spacings[0];
+        recipe.foundations.resize(std::size_t(pick(1, 1, 2, 2, 3)));
+        for (auto &steels : recipe.foundations) {
+            for (int &hoops : steels)
+                hoops = pick(0, 0, 0, 1, 2, 3, 4, 6, 9);
+        }
         recipe.isThinnerSteelFirst = pick(false, true);
+        recipe.isPictureShared = pick(false, true);
+        recipe.jointSpacing = pick(10, 20, 29, 30, 31, 50, 50, 75, 75, 100, 100);
+        recipe.isDensifying = pick(true, true, true, true, true, true, true, true, true, false);
 
         // Laps from the floor, or about a border of the zones, where they may meet each other.
         const double borders[] = {layout.bottom, layout.lowDense.max, layout.highDense.min,
@@ -145,12 +181,16 @@ protected:
     {
         clear();
         setFormat(recipe.specification());
+        setFormula(QString::number(recipe.jointSpacing));
+        project.calcSettings().setDefault(CalcSettingId::JointDenseEnabled,
+                                          recipe.isDensifying ? "1"_qs : "0"_qs);
         for (const znt::CIntervald &lap : recipe.laps)
             addLap(lap.min, lap.max);
 
         const std::vector<LaidHoop> hoops = hoopsOf(recipe);
-        const std::vector<bool> isFoundation = foundationOf(recipe, hoops);
-        for (int place = 0; place < recipe.places; ++place) {
+        for (int place = 0; place < recipe.places(); ++place) {
+            const std::vector<bool> isFoundation =
+                foundationOf(recipe.foundations[std::size_t(place)], hoops);
             for (const int posType : {ShaftHoop, NodeHoop, FoundationHoop}) {
                 for (const int steel : {0, 1}) {
                     if (recipe.hasTwoSteels() || steel == 0) {
@@ -234,21 +274,23 @@ private:
         return hoops;
     }
 
-    static std::vector<bool> foundationOf(const Recipe &recipe, const std::vector<LaidHoop> &hoops)
+    static std::vector<bool> foundationOf(const std::array<int, 2> &counts,
+                                          const std::vector<LaidHoop> &hoops)
     {
         std::vector<bool> isFoundation(hoops.size(), false);
         bool isStopped[2] = {false, false};
-        int taken = 0;
-        for (std::size_t i = 0; i < hoops.size() && taken < recipe.foundationHoops; ++i) {
+        int taken[2] = {0, 0};
+        for (std::size_t i = 0; i < hoops.size(); ++i) {
             const LaidHoop &hoop = hoops[i];
             const bool isLastOfZone =
                 std::none_of(hoops.begin() + std::ptrdiff_t(i) + 1, hoops.end(), [&](auto &other) {
                     return other.steel == hoop.steel && other.zone == hoop.zone;
                 });
-            isStopped[hoop.steel] = isStopped[hoop.steel] || isLastOfZone;
+            isStopped[hoop.steel] = isStopped[hoop.steel] || isLastOfZone
+                                    || taken[hoop.steel] == counts[std::size_t(hoop.steel)];
             if (!isStopped[hoop.steel]) {
                 isFoundation[i] = true;
-                ++taken;
+                ++taken[hoop.steel];
             }
         }
         return isFoundation;
@@ -258,7 +300,7 @@ private:
                     const std::vector<LaidHoop> &hoops, const std::vector<bool> &isFoundation)
     {
         const double x = 1000 * place;
-        const double b = 400 - 200 * place;
+        const double b = 400 - 100 * place;
         const KRSHoopBarLineItem::Path path = std::make_shared<std::vector<znt::CVec2d>>(
             std::vector<znt::CVec2d>{{x, 0}, {x + b, 0}, {x + b, 300}, {x, 300}, {x, 0}});
 
@@ -299,7 +341,7 @@ private:
 
         NXBBarLineGroup *group =
             addGroup(posType, recipe.diameters[steel], QString::number(20 + place));
-        group->setBarPicParam("B=%1;H=300"_qs.arg(b));
+        group->setBarPicParam("B=%1;H=300"_qs.arg(recipe.isPictureShared ? 400 : b));
         auto entity = std::make_unique<Entity>(group);
         entity->setBSideLength(b);
         entity->setHSideLength(300);
@@ -356,48 +398,55 @@ std::string differenceOf(QStringList a, QStringList b)
            + "\n  gained: " + b.join(", "_qs).toStdString();
 }
 
+/// Whether the column came back, densified as it did once, and was left alone by a restore of
+/// it as laid out.
+void expectRoundTrip(const Walk &walked, const std::string &name)
+{
+    EXPECT_TRUE(walked.restored == walked.laid)
+        << name << " did not come back\n  " << differenceOf(walked.laid, walked.restored);
+    EXPECT_TRUE(walked.twice == walked.once)
+        << name << " densified otherwise\n  " << differenceOf(walked.once, walked.twice);
+    EXPECT_TRUE(walked.restoredAsLaid == walked.laidState)
+        << name << " changed when restored as laid\n  "
+        << differenceOf(walked.laidState, walked.restoredAsLaid);
+}
+
 TEST_F(RoundTrip, SmallColumnsOfEachFormatComeBackWholeAndDensifyAsTheyDidOnce)
 {
     using F = Format;
+    Recipe alike{F::TwoSteelsTwoSpacings, {10, 8}, {100, 200}, {{2, 0}, {2, 2}}, false, {{0, 600}}};
+    alike.isPictureShared = true;
     const struct
     {
         const char *what;
         Recipe recipe;
-        const char *formula;
     } cases[] = {
         {"laps over the border of two zones",
-         {F::OneSpacing, {8, 8}, {100, 100}, 3, 1, false, {{0, 600}, {2800, 3300}}},
-         "50"},
+         {F::OneSpacing, {8, 8}, {100, 100}, {{3, 0}}, false, {{0, 600}, {2800, 3300}}, 50}},
         {"laps over each other",
-         {F::TwoSpacings, {8, 8}, {100, 200}, 2, 1, false, {{1500, 2000}, {1900, 2400}}},
-         "100"},
+         {F::TwoSpacings, {8, 8}, {100, 200}, {{2, 0}}, false, {{1500, 2000}, {1900, 2400}}}},
         {"a lap over a whole zone of alternating hoops",
-         {F::Alternating, {10, 8}, {100, 100}, 0, 1, false, {{2950, 3550}}},
-         "100"},
+         {F::Alternating, {10, 8}, {100, 100}, {{0, 0}}, false, {{2950, 3550}}}},
         {"an alternating foundation on a lap",
-         {F::Alternating, {10, 8}, {150, 150}, 4, 1, true, {{0, 500}}},
-         "50"},
+         {F::Alternating, {10, 8}, {150, 150}, {{2, 2}}, true, {{0, 500}}, 50}},
         {"a foundation whose loose steel loses its place to the dense",
-         {F::TwoSteelsTwoSpacings, {10, 8}, {100, 200}, 12, 1, false, {{0, 600}}},
-         "50"},
+         {F::TwoSteelsTwoSpacings, {10, 8}, {100, 200}, {{10, 2}}, false, {{0, 600}}, 50}},
         {"two hoops of the section at the same heights",
-         {F::TwoSteelsTwoSpacings, {12, 8}, {150, 250}, 8, 2, true, {{800, 1400}}},
-         "75"},
+         {F::TwoSteelsTwoSpacings, {12, 8}, {150, 250}, {{7, 1}, {7, 1}}, true, {{800, 1400}}, 75}},
+        {"hoops of one picture at two places, one with foundations of both steels", alike},
+        {"a joint spacing at which densification declines",
+         {F::TwoSpacings, {8, 8}, {100, 200}, {{3, 0}}, false, {{0, 600}}, 20}},
+        {"densification switched off",
+         {F::OneSpacing, {8, 8}, {100, 100}, {{3, 0}}, false, {{0, 600}}, 100, false}},
     };
-    for (const auto &[what, recipe, formula] : cases) {
-        setFormula(QString::fromUtf8(formula));
-        const Walk walked = walk(recipe);
-        EXPECT_TRUE(walked.restored == walked.laid)
-            << what << "\n  " << differenceOf(walked.laid, walked.restored);
-        EXPECT_TRUE(walked.twice == walked.once)
-            << what << "\n  " << differenceOf(walked.once, walked.twice);
-    }
+    for (const auto &[what, recipe] : cases)
+        expectRoundTrip(walk(recipe), what);
 }
 
 TEST_F(RoundTrip, LeavesAColumnAloneThatIsNotToBeDensifiedOrIsNotThere)
 {
-    const Recipe recipe{Format::Alternating, {10, 8}, {100, 100}, 4, 1, false, {{0, 600}}};
-    project.calcSettings().setDefault(CalcSettingId::JointDenseEnabled, "0"_qs);
+    Recipe recipe{Format::Alternating, {10, 8}, {100, 100}, {{2, 2}}, false, {{0, 600}}};
+    recipe.isDensifying = false;
     layOut(recipe);
     const QStringList laid = state();
     densify();
@@ -422,24 +471,26 @@ TEST_F(RoundTrip, RandomColumnsComeBackWholeAndDensifyAsTheyDidOnce)
     const int count = setting("KRS_ROUND_TRIP_COLUMNS", 300);
     int notRestored = 0;
     int densifiedOtherwise = 0;
+    int changedAsLaid = 0;
     for (int seed = first; seed < first + count; ++seed) {
         std::mt19937 random{std::uint32_t(seed)};
         const Recipe recipe = randomRecipe(random);
         const Walk walked = walk(recipe);
-        const std::string name = "seed " + std::to_string(seed) + ", "
-                                 + recipe.specification().toStdString() + ", "
-                                 + std::to_string(recipe.foundationHoops) + " in the foundation";
+        const std::string name =
+            "seed " + std::to_string(seed) + ", " + recipe.specification().toStdString() + ", "
+            + recipe.foundationText() + " in the foundation, joint spacing "
+            + std::to_string(recipe.jointSpacing) + (recipe.isDensifying ? "" : ", switched off")
+            + (recipe.isPictureShared ? ", one picture" : "");
 
         notRestored += walked.restored != walked.laid;
         densifiedOtherwise += walked.twice != walked.once;
-        EXPECT_TRUE(walked.restored == walked.laid)
-            << name << " did not come back\n  " << differenceOf(walked.laid, walked.restored);
-        EXPECT_TRUE(walked.twice == walked.once)
-            << name << " densified otherwise\n  " << differenceOf(walked.once, walked.twice);
+        changedAsLaid += walked.restoredAsLaid != walked.laidState;
+        expectRoundTrip(walked, name);
     }
-    EXPECT_EQ(notRestored + densifiedOtherwise, 0)
-        << "Of " << count << " columns, " << notRestored << " did not come back and "
-        << densifiedOtherwise << " densified otherwise.";
+    EXPECT_EQ(notRestored + densifiedOtherwise + changedAsLaid, 0)
+        << "Of " << count << " columns, " << notRestored << " did not come back, "
+        << densifiedOtherwise << " densified otherwise and " << changedAsLaid
+        << " changed when restored as laid.";
 }
 
 } // namespace
