@@ -132,16 +132,19 @@ void Restorer::doRestoreLocationBarsDiverseLevelDiam2(Range *range, Entity *enti
     if (!clearFoundationRange(range, match) || !match)
         return;
     refillFoundationRange(range, match, total);
-    if (range->getLineItemCount() >= total)
+    const Range *donor = donorRangeOf(source);
+    if (range->getLineItemCount() >= total || !donor)
         return;
 
-    // The rest is of the partner's steel, and so needs a foundation group of its own.
+    // The rest is of the partner's steel, and so needs a foundation group of its own. It belongs
+    // to the section bar of the partner's hoop at this place alone, as the group that the
+    // densification removed did.
     Group *group = addGroupLike(*partner, BarPosType::FoundationHoop, *m_cluster);
+    if (auto *ofColumn = dynamic_cast<KRSColumnBarLineGroup *>(group))
+        ofColumn->setSBEBarIds(sectionBarIdTextOf(*source));
     Entity *made = addEntityLike(*source, *group);
     made->removeAllHoopRanges();
-    const Range *donor = donorRangeOf(source);
-    Range *rest = addRange(*made, Position::UpFundation, range->getRange(),
-                           donor ? donor->spacing() : range->spacing());
+    Range *rest = addRange(*made, Position::UpFundation, range->getRange(), donor->spacing());
     while (range->getLineItemCount() + rest->getLineItemCount() < total) {
         Range *from = donorRangeOf(source);
         if (!from)
@@ -197,9 +200,11 @@ bool Restorer::clearFoundationRange(Range *range, Entity *match) const
             continue;
         Range *home = findRangeOf(*match, hoop->position());
         if (!home) {
-            home =
-                addRange(*match, hoop->position(),
-                         ordered(m_adapter->getHoopCalcRange(hoop->position())), range->spacing());
+            // As a range that the densification makes for a zone: the spacing of the zone.
+            const int sbeId = sectionBarIdTextOf(*match).toInt();
+            home = addRange(*match, hoop->position(),
+                            ordered(m_adapter->getHoopCalcRange(hoop->position())),
+                            spacingOf(hoop->position(), *m_adapter, sbeId));
             match->sortHoopRange();
         }
         home->addLineItem(range->removeLineItemOnlyIndex(hoop));

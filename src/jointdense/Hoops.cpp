@@ -86,6 +86,16 @@ QStringList sectionBarIdsOf(const KRSColumnBarLineGroup &group)
     return group.SBEBarIds().split(QLatin1Char(';'), Qt::SkipEmptyParts);
 }
 
+QString sectionBarIdTextOf(const HoopEntity &entity)
+{
+    const auto *group = dynamic_cast<const KRSColumnBarLineGroup *>(entity.getOwnerGroup());
+    for (int i = 0; group && i < group->getCount(); ++i) {
+        if (group->getEntity(i) == &entity)
+            return sectionBarIdsOf(*group).value(i);
+    }
+    return {};
+}
+
 std::vector<KRSIntHoopBarInfo> hoopEntitiesOf(const NXBBarLineCluster *cluster)
 {
     std::vector<KRSIntHoopBarInfo> found;

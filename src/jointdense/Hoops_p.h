@@ -37,6 +37,9 @@ Hoop *highestHoopOf(const KRSEdoHoopRange &range);
 HoopRange *findRangeOf(const HoopEntity &entity, Position position);
 
 QStringList sectionBarIdsOf(const KRSColumnBarLineGroup &group);
+/// The id that the entity takes from its group's list, as written there; empty when the list has
+/// none for it, so that it takes 0.
+QString sectionBarIdTextOf(const HoopEntity &entity);
 /// The entities of all hoop groups. One that its group has no id for takes 0.
 std::vector<KRSIntHoopBarInfo> hoopEntitiesOf(const NXBBarLineCluster *cluster);
 

@@ -111,12 +111,13 @@ TEST_F(Restore, PutsWhatTheDenseSteelLacksIntoANewFoundationGroupOfTheLooseSteel
     const QStringList dense{"4/10 F[0 900] 800B 900B"_qs, "6/10 B[0 1000] | H[3000 3500] 3000"_qs};
     const QStringList made{"6/8 L[1600 3000] 1600"_qs, "4/8 F[0 1400] 1200L 1400L"_qs};
 
-    // The hoops come from the loose hoop at the same place of the section.
+    // The hoops come from the loose hoop at the same place of the section, and so does the
+    // section bar that the new foundation belongs to.
     for (const int place : {0, 1}) {
         clear();
-        addEntity(addGroup(FoundationHoop, 10), "F[0 900] 800B 850J 875J 890J"_qs, place);
-        addEntity(addGroup(ShaftHoop, 10), "B[0 1000] 900 | H[3000 3500] 3000"_qs, place);
-        NXBBarLineGroup *loose = addGroup(ShaftHoop, 8);
+        addEntity(addGroup(FoundationHoop, 10, "21"_qs), "F[0 900] 800B 850J 875J 890J"_qs, place);
+        addEntity(addGroup(ShaftHoop, 10, "21"_qs), "B[0 1000] 900 | H[3000 3500] 3000"_qs, place);
+        NXBBarLineGroup *loose = addGroup(ShaftHoop, 8, place > 0 ? "20;21"_qs : "21"_qs);
         if (place > 0)
             addEntity(loose, "L[1000 3000] 1300 1500"_qs);
         addEntity(loose, "L[1000 3000] 1200 1400 1600"_qs, place);
@@ -126,10 +127,24 @@ TEST_F(Restore, PutsWhatTheDenseSteelLacksIntoANewFoundationGroupOfTheLooseSteel
         if (place > 0)
             expected << "6/8 L[1000 3000] 1300 1500"_qs;
         EXPECT_EQ(allHoops(), expected + made);
-        const auto &madeHoops =
-            dynamic_cast<const Entity &>(*cluster.getGroup(cluster.getCount() - 1)->getEntity(0));
+        const auto &madeGroup =
+            dynamic_cast<const KRSColumnBarLineGroup &>(*cluster.getGroup(cluster.getCount() - 1));
+        EXPECT_EQ(madeGroup.SBEBarIds(), "21"_qs);
+        const auto &madeHoops = dynamic_cast<const Entity &>(*madeGroup.getEntity(0));
         EXPECT_EQ(madeHoops.getHoopRange(0)->spacing(), 200) << "the spacing of the loose steel";
     }
+}
+
+TEST_F(Restore, GivesAShaftRangeMadeForAReturnedHoopTheSpacingOfItsZone)
+{
+    setFormat("C10/C8@150/200"_qs);
+    addHoops(FoundationHoop, "F[0 150] 50B 150B 250B"_qs, 10);
+    const Entity *shaft = addHoops(ShaftHoop, "H[3000 3500] 3000"_qs, 10);
+    addHoops(ShaftHoop, "L[1000 3000] 1200 1400"_qs, 8);
+    restore();
+
+    ASSERT_EQ(textOf(shaft), "B[0 1000] 250 | H[3000 3500] 3000"_qs);
+    EXPECT_EQ(shaft->getHoopRange(0)->spacing(), 150) << "not the foundation's 100";
 }
 
 TEST_F(Restore, AFoundationOfTwoSteelsGivesTheShaftItsHoopsAndTheLooseSteelBackItsOwn)
@@ -173,6 +188,12 @@ TEST_F(Restore, AFoundationOfTwoSteelsGivesTheShaftItsHoopsAndTheLooseSteelBackI
          "L[1000 3000] 1200 1400",
          {"4/10 F[0 150] 50B 150B"_qs, "6/10 B[0 1000] 250 | H[3000 3500] 3000"_qs,
           "6/8 L[1400 3000] 1400"_qs, "4/8 F[0 1200] 1200L"_qs}},
+        // The loose steel has nothing outside the foundation to give: no group is made for it.
+        {"F[0 150] 50B 100J 150B",
+         nullptr,
+         "B[0 1000] 250",
+         "I[-9 0] -5",
+         {"4/10 F[0 150] 50B 150B"_qs, "6/10 B[0 1000] 250"_qs, "6/8 I[-9 0] -5"_qs}},
         // Without a shaft of the dense steel, the loose steel gives nothing either.
         {"F[0 150] 50B 100J 150B",
          nullptr,
