@@ -256,14 +256,35 @@ TEST_F(Analyzer, ABarWithoutADowelIsCutFromItsFirstPieceEvenIfItHasTwo)
 
 TEST_F(Analyzer, ADowelStandsOnNothingEvenWhenItsBarIsLinkedBelow)
 {
-    Bar *lower = onlyBarOf(addColumn(floor(1), barOfDiameter(25)));
+    Bar *lower = onlyBarOf(addColumn(floor(1), barOfDiameter(20)));
     link(lower, bar);
     bar->setHasDowelBar(true);
+    bar->setLeftJointType(5);
     shape(bar, {{-700, 500}, {500, 3600}});
     calculate();
 
     ASSERT_EQ(group(0).getBarPosType(), BarPosType::Dowel);
     EXPECT_THAT(segmentIds(0), FieldsAre(NoId, bar->id(), bar->id()));
+
+    bar->setHasDowelBarAnchor(true);
+    calculate();
+    EXPECT_THAT(joints(0), Contains(Pair(1, 1))) << "not a splice onto the thinner bar below";
+}
+
+TEST_F(Analyzer, ATrialOnSnapshotsSplicesOntoTheSnapshotBelow)
+{
+    Bar *lower = onlyBarOf(addColumn(floor(1), barOfDiameter(20)));
+    link(lower, bar);
+    shape(bar, {{500, 3500}});
+    bar->setLeftJointType(5);
+    store().creatMemoryBarByID(lower->ownerId());
+    store().creatMemoryBarByID(column->id());
+    store().findMemory(lower->id())->setDiameter(22);
+    cluster = std::make_unique<NXBBarLineCluster>(column->id());
+
+    analyzer.calculate(column, {store().findMemory(bar->id())}, cluster.get(), true);
+    EXPECT_THAT(joints(0), Contains(Pair(1, 12)));
+    EXPECT_EQ(entity(0).vBreakPts().at(0).diffDiameter(), 22) << "the snapshot's, not the record's";
 }
 
 TEST_F(Analyzer, TheClusterOutlineFollowsAColumnThatMoved)

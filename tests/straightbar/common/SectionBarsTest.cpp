@@ -123,6 +123,31 @@ TEST_F(SectionBars, AreCountedWithoutGapsWhenTheSectionLosesBars)
     }
 }
 
+TEST_F(SectionBars, GoByTheSectionsCountWhateverOrderTheEditorListsThePointBarsIn)
+{
+    const auto numbersById = [](const DrawObj *column) {
+        std::map<int, int> numbers;
+        for (const Bar *bar : barsOf(column))
+            numbers[bar->SBEBarId()] = bar->postionNo();
+        return numbers;
+    };
+    // The ring of eight, whole and without its top right, middle right and middle bottom bars.
+    Section fewer = eightBars();
+    for (const int id : {2, 5, 8}) {
+        fewer.pointBars.erase(std::find_if(fewer.pointBars.begin(), fewer.pointBars.end(),
+                                           [id](const PointBar &bar) { return bar.id == id; }));
+    }
+    for (const Section &listed : {eightBars(), fewer}) {
+        Section shuffled = listed;
+        std::reverse(shuffled.pointBars.begin(), shuffled.pointBars.end());
+        std::rotate(shuffled.pointBars.begin(), shuffled.pointBars.begin() + 2,
+                    shuffled.pointBars.end());
+        EXPECT_EQ(numbersById(addColumn(floor(1), shuffled, {2000, 0})),
+                  numbersById(addColumn(floor(1), listed)))
+            << listed.pointBars.size() << " bars";
+    }
+}
+
 TEST_F(SectionBars, ABarWhosePointBarIsGoneKeepsItsNumberAndIsNotCounted)
 {
     DrawObj *column = addColumn(floor(1), eightBars());
@@ -142,10 +167,13 @@ TEST_F(SectionBars, ExtraBarsFollowInReadingOrder)
     section.pointBars[5].posIndex = 1;
     DrawObj *column = addColumn(floor(1), section);
     EXPECT_THAT(each(column, &Bar::postionNo), ElementsAre(0, 5, 4, 3, 2, 1));
-
-    // Without its point bar a bar keeps its number and is not counted.
     PVLSBEAppService editor;
     const PVLSBESectionBarEO *loaded = loadSection(editor, column->element());
+    KRSColumnCommon::reCalcColumnStraightBarPostionNo(column, loaded);
+    EXPECT_THAT(each(column, &Bar::postionNo), ElementsAre(0, 5, 4, 3, 2, 1))
+        << "the renumbering of the whole section also numbers them";
+
+    // Without its point bar a bar keeps its number and is not counted.
     KRSColumnCommon::reCalcColumnInterStraightBarPostionNo(
         column, [&](int id) { return id >= 5 ? nullptr : pointBarById(loaded, id); });
     EXPECT_THAT(each(column, &Bar::postionNo), ElementsAre(0, 3, 2, 1, 2, 1));
@@ -204,6 +232,12 @@ TEST_F(SectionBars, AllPilesFlipUntilTheBottomLeftIsWhatTheColumnAsksFor)
     EXPECT_FALSE(barOf(column, 7)->isHighPile());
 
     EXPECT_TRUE(KRSColumnCommon::isColumnLeftBottomIsHighPile(addColumn(floor(2), barsAt({}))));
+    Section inner = barsAt({{0, 0}});
+    inner.pointBars[0].bizType = NXBSBEPointBarEO::OtherBar;
+    inner.pointBars[0].posIndex = 3;
+    inner.pointBars[0].pileState = NXBSBEPointBarEO::LowPile;
+    EXPECT_TRUE(KRSColumnCommon::isColumnLeftBottomIsHighPile(addColumn(floor(3), inner)))
+        << "no bar is numbered 0 or stands bottom left";
 }
 
 } // namespace

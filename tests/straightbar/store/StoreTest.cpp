@@ -442,7 +442,7 @@ TEST_F(Snapshot, KeepsItsFrameAndItsDetailsUntilTheyAreRebuilt)
     EXPECT_THAT(snapshot.breakLength(), ElementsAre(3500));
 }
 
-TEST_F(Snapshot, GivesTheLiveParametersAfterAnUndo)
+TEST_F(Snapshot, GivesTheLiveParametersAfterAnUndoAndSavesThemIntoTheRecord)
 {
     bar->calcParams()->setFloorTopElev(3000);
     bar->saveCalcParams();
@@ -451,6 +451,12 @@ TEST_F(Snapshot, GivesTheLiveParametersAfterAnUndo)
     project.undo();
     EXPECT_EQ(snapshot.calcParams()->floorTopElev(), 0);
     EXPECT_EQ(snapshot.calcParams(), bar->calcParams());
+
+    snapshot.calcParams()->setFloorTopElev(3200);
+    snapshot.save();
+    project.undo();
+    project.redo();
+    EXPECT_EQ(bar->calcParams()->floorTopElev(), 3200) << "as the record holds it";
 }
 
 TEST_F(Snapshot, ABarsOwnCurvesCanBeSavedBackIntoIt)

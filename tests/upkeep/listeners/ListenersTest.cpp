@@ -226,7 +226,10 @@ TEST_F(Listeners, ADeleteBeamListenerThatIsMovedOntoAnotherHandsItsOwnIdsBack)
     given.onNotify(HDWNotifyCode::BeforeDelete, second, nullptr, false);
 
     taking = std::move(given);
+    KRSDeleteBeamEDOListener made(std::move(taking));
     taking.onEndEdit();
+    EXPECT_TRUE(hasLines(second->id())) << "a listener moved from keeps no ids";
+    made.onEndEdit();
     EXPECT_FALSE(hasLines(second->id()));
     EXPECT_TRUE(hasLines(first->id()));
     given.onEndEdit();
