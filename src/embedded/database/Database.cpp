@@ -34,6 +34,8 @@ Outcome Database::save(const QString &path) const
     try {
         writeDatabaseFile(path, m_tables, m_nextId);
         return {};
+    } catch (const DatabaseFileSavedError &error) {
+        return failure(QStringLiteral("%1: %2"), path, error.what());
     } catch (const DatabaseFileError &error) {
         return failure(QStringLiteral("Cannot save %1: %2"), path, error.what());
     }

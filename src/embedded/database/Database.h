@@ -33,7 +33,8 @@ public:
     /// The one source of ids, for records and model objects alike.
     qint64 takeId() { return m_nextId++; }
 
-    /// Replaces the file in one step; on failure an earlier file stays as it was.
+    /// Replaces the file in one step; on failure an earlier file stays as it was, unless the error
+    /// says that the file is saved and only the folder could not be synced.
     Outcome save(const QString &path) const;
     /// Replaces all records, unobserved, and clears the history; on failure nothing changes.
     Outcome open(const QString &path);

@@ -19,6 +19,12 @@ struct DatabaseFileError : std::runtime_error
     using std::runtime_error::runtime_error;
 };
 
+/// The new file is in place, but a step after that failed.
+struct DatabaseFileSavedError : DatabaseFileError
+{
+    using DatabaseFileError::DatabaseFileError;
+};
+
 struct DatabaseContent
 {
     /// Per table, the cells of each field.

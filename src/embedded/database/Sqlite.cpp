@@ -115,8 +115,11 @@ void SqlConnection::saveAs(const QString &path)
         throw DatabaseFileError("out of memory");
 
     WholeFile file(path);
-    if (!file.write(reinterpret_cast<const char *>(image.get()), size) || !file.commit())
-        throw DatabaseFileError(file.errorString().toStdString());
+    if (file.write(reinterpret_cast<const char *>(image.get()), size) && file.commit())
+        return;
+    if (file.isSaved())
+        throw DatabaseFileSavedError(file.errorString().toStdString());
+    throw DatabaseFileError(file.errorString().toStdString());
 }
 
 void SqlConnection::expectTable(const std::string &name, const std::vector<std::string> &fields)
