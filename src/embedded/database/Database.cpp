@@ -52,7 +52,11 @@ Outcome Database::open(const QString &path)
         for (std::size_t i = 0; i < m_tables.size(); ++i)
             m_tables[i]->replaceRecords(std::move(content.tables[i]));
         m_nextId = std::max(m_nextId, content.nextId);
-        return {};
+        Outcome outcome;
+        for (const std::string &unread : content.unread)
+            outcome.unread.append(QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path),
+                                                               QString::fromStdString(unread)));
+        return outcome;
     } catch (const DatabaseFileError &error) {
         return failure(cannotOpen, path, error.what());
     }

@@ -2,12 +2,15 @@
 
 #include "host/database/HDWDBRecord.h"
 #include "host/database/WDbArchiveImpl.h"
+#include "host/geometry/CSurface.h"
 #include "tests/support/Files.h"
 #include "tests/support/ProjectFile.h"
 #include "tests/support/ProjectState.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QTemporaryDir>
+#include <QtEndian>
 
 #include <sqlite3.h>
 #include <sys/stat.h>
@@ -345,6 +348,132 @@ TEST_F(Database, AFailedSaveSaysSoAndKeepsTheEarlierFile)
     }
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
     EXPECT_FALSE(project.saveDatabase(folder.filePath("missing/project.sqlite"_qs)));
+}
+
+QByteArray int32(qint32 number)
+{
+    QByteArray bytes(sizeof number, '\0');
+    qToLittleEndian(number, bytes.data());
+    return bytes;
+}
+
+QByteArray calcSettingsWithFace(const znt::CGeometry &face)
+{
+    znt::WMemStream memory;
+    znt::WDbArchiveImpl archive(memory);
+    archive.WriteInt(1);
+    archive.WriteBool(false);
+    face.SerializeNormal(archive);
+    for (const double value : {0.0, 3000.0, 0.0, 500.0})
+        archive.WriteDouble(value);
+    return memory.Bytes();
+}
+
+TEST_F(Database, AnOpenNamesEveryStreamThatItCannotReadAndKeepsItsBytes)
+{
+    const znt::CLine3d line({0, 0, 0}, {0, 0, 1000});
+    const QByteArray text = QByteArray::fromStdString(line.AsString());
+    const QByteArray curve = int32(text.size()) + text;
+    const std::tuple<const wchar_t *, QByteArray, std::string> bars[] = {
+        {L"MainLines3D", int32(5) + curve + curve, "ends after 2 of its 5 curves"},
+        {L"LeftLines3D", int32(3) + int32(4) + "line" + curve + int32(0),
+         "has 2 of its 3 entries that are no 3D curve, the first curve 1"},
+        {L"RightLines3D", int32(-1), "gives -1 as its count of curves"},
+        {L"RightLines3D", int32(1) + curve + "xy", "has 2 bytes after its last curve"},
+        {L"MainLines3D", "ab", "ends before its count of curves"},
+        {L"CalcSettings", int32(1) + '\1' + QByteArray(3 * 8, '\0'), "is damaged"},
+        {L"CalcSettings", calcSettingsWithFace(line), "holds a face that is no surface"},
+        {L"CalcSettings", calcSettingsWithFace(znt::CCylinder(line)) + QByteArray(8, '\0'),
+         "has 8 bytes after its last value"},
+    };
+    std::vector<std::string> expected;
+    const auto recordCount = [](znt::CDBTable *of) {
+        znt::CFileAddressList addresses;
+        of->GetAllRecords(addresses);
+        return std::to_string(addresses.size());
+    };
+    for (const auto &[name, bytes, fault] : bars) {
+        addRecord(7, 25).setStream(field(name), znt::makeRef<znt::CStream>(bytes));
+        expected.push_back("\"ColumnStraightBar\", record " + recordCount(table) + ": its \""
+                           + QString::fromWCharArray(name).toStdString() + "\" " + fault);
+    }
+    // Sections as a version that did not check what it stored left them.
+    Section unplaced = eightBars();
+    unplaced.pointBars[2].point->y = NAN;
+    unplaced.sideLines[1].line = znt::CLine2d({0, 0}, {INFINITY, 0});
+    const std::pair<QByteArray, std::vector<std::string>> sections[] = {
+        {unplaced.toStream()->bytes(),
+         {"has point bar 3 at a point that is no finite number, read as not placed",
+          "has side lines with ends not finite, left out: 1"}},
+        {eightBars().toStream()->bytes() + "z", {"has 1 byte after its end"}},
+        {eightBars().toStream()->bytes().chopped(1), {"is damaged"}},
+        {eightBars().toStream()->bytes(), {}},
+    };
+    znt::CDBTable *models = project.dbManager()->getTable(L"SBEBarModel");
+    std::vector<qint64> elements;
+    for (const auto &[bytes, faults] : sections) {
+        elements.push_back(project.addColumnElement("KZ"_qs, eightBars())->id());
+        znt::CFileAddressList addresses;
+        models->GetAllRecords(addresses);
+        HDWDBRecord(models, addresses.back())
+            .setStream(models->fieldIndex(L"BarModel"), znt::makeRef<znt::CStream>(bytes));
+        for (const std::string &fault : faults)
+            expected.push_back("\"SBEBarModel\", record " + recordCount(models)
+                               + ": its \"BarModel\" " + fault);
+    }
+    ASSERT_TRUE(project.saveDatabase(path));
+
+    embedded::Project other;
+    const embedded::Outcome opened = other.openDatabase(path);
+    ASSERT_TRUE(opened) << opened.error.toStdString();
+    std::vector<std::string> unread;
+    for (const QString &sentence : opened.unread)
+        unread.push_back(sentence.toStdString());
+    const std::string file = QDir::toNativeSeparators(path).toStdString() + ": ";
+    for (std::string &sentence : expected)
+        sentence.insert(0, file);
+    EXPECT_EQ(unread, expected);
+    EXPECT_EQ(recordsOf(other), recordsOf(project)) << "every byte is kept";
+    const std::optional<Section> read = other.sections().load(elements.front());
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->pointBars.size(), 8u);
+    EXPECT_FALSE(read->pointBars[2].point);
+    EXPECT_EQ(read->pointBars[3].point, unplaced.pointBars[3].point);
+    EXPECT_EQ(read->sideLines.size(), 3u);
+    EXPECT_TRUE(other.sections().load(elements[1]));
+    EXPECT_FALSE(other.sections().load(elements[2]));
+}
+
+TEST_F(Database, AFileInWriteAheadLogModeOpensUnlessItsLogHoldsChanges)
+{
+    addRecord(7, 25);
+    ASSERT_TRUE(project.saveDatabase(path));
+    const auto before = recordsOf(project);
+    EXPECT_EQ(runSql(path, "PRAGMA journal_mode = WAL"), "wal");
+    ASSERT_FALSE(QFileInfo::exists(path + "-wal"_qs));
+    {
+        embedded::Project other;
+        const embedded::Outcome opened = other.openDatabase(path);
+        EXPECT_TRUE(opened) << opened.error.toStdString();
+        EXPECT_EQ(recordsOf(other), before);
+    }
+
+    // A tool that still has it open, or died with changes in its log.
+    sqlite3 *connection = nullptr;
+    sqlite3_open(QFile::encodeName(path).constData(), &connection);
+    sqlite3_db_config(connection, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    sqlite3_exec(connection, "UPDATE ColumnStraightBar SET Diameter = 32", nullptr, nullptr,
+                 nullptr);
+    sqlite3_close(connection);
+    ASSERT_GT(QFileInfo(path + "-wal"_qs).size(), 0);
+    addRecord(8, 20);
+    const auto edited = recordsOf(project);
+    EXPECT_THAT(project.openDatabase(path).error.toStdString(),
+                AllOf(HasSubstr(QDir::toNativeSeparators(path).toStdString()),
+                      HasSubstr("it keeps a log of changes beside it, in \"项目 1.sqlite-wal\", "
+                                "that are not in the file yet"),
+                      HasSubstr("journal mode to DELETE")));
+    EXPECT_EQ(recordsOf(project), edited);
 }
 
 TEST(Archive, StaysFailedOnceItRunsShort)
