@@ -1,5 +1,6 @@
 #include "tests/support/BuildingTest.h"
 
+#include "embedded/platform/FileSystem.h"
 #include "host/database/HDWDBRecord.h"
 #include "host/database/WDbArchiveImpl.h"
 #include "host/geometry/CSurface.h"
@@ -46,6 +47,13 @@ protected:
         EXPECT_EQ(sqlite3_exec(connection, sql, keep, &first, nullptr), SQLITE_OK) << sql;
         sqlite3_close(connection);
         return first;
+    }
+
+    /// The id that the project gives out next.
+    static qint64 newIdIn(embedded::Project &of)
+    {
+        znt::CDBTable *bars = of.dbManager()->getTable(L"ColumnStraightBar");
+        return HDWDBRecord(bars, bars->NewRecord()).getInt64(L"ID", -1);
     }
 
     znt::CDBTable *table = project.dbManager()->getTable(L"ColumnStraightBar");
@@ -273,19 +281,95 @@ TEST_F(Database, WhatLiesBesideTheFileIsNoConcernOfIt)
 
 TEST_F(Database, IdsStayUniqueAfterAFileIsOpened)
 {
-    HDWDBRecord record = addRecord(7, 25);
+    // Owners of no id, as they count as references too.
+    HDWDBRecord record = addRecord(-1, 25);
     const qint64 id = record.getInt64(L"ID", -1);
     record.setInt64(0, id + 1);
     EXPECT_EQ(record.getInt64(L"ID", -1), id) << "a record keeps its id";
 
-    // A record may refer to an id that nothing has yet; then nothing new may take it.
-    const qint64 ahead = addRecord(8, 20).getInt64(L"ID", -1) + 5;
-    record.setInt64(field(L"UpStraightBarID"), ahead);
-    ASSERT_TRUE(project.saveDatabase(path));
+    // A record may refer to an id that nothing has yet, the next one or one further on; then
+    // nothing new may take it.
+    for (const qint64 further : {1, 5}) {
+        SCOPED_TRACE(further);
+        const qint64 ahead = addRecord(-1, 20).getInt64(L"ID", -1) + further;
+        record.setInt64(field(L"UpStraightBarID"), ahead);
+        ASSERT_TRUE(project.saveDatabase(path));
 
+        embedded::Project other;
+        ASSERT_TRUE(other.openDatabase(path));
+        EXPECT_GT(newIdIn(other), ahead);
+    }
+
+    // Nor may an id that the project gave out before it opened a file with fewer.
+    ASSERT_TRUE(embedded::Project().saveDatabase(path));
+    const qint64 last = addRecord(-1, 20).getInt64(L"ID", -1);
+    ASSERT_TRUE(project.openDatabase(path));
+    EXPECT_GT(newIdIn(project), last);
+}
+
+TEST_F(Database, ANextIdUpToTheLastOneThatIdsCanReachOpens)
+{
+    addRecord(7, 25);
+    ASSERT_TRUE(project.saveDatabase(path));
+    runSql(path, "UPDATE _File SET NextID = 4611686018427387904");
+    writeFile(path, resealed(contentOf(path)));
     embedded::Project other;
-    ASSERT_TRUE(other.openDatabase(path));
-    EXPECT_GT(other.addFloor()->id(), ahead);
+    const embedded::Outcome opened = other.openDatabase(path);
+    EXPECT_TRUE(opened) << opened.error.toStdString();
+}
+
+TEST_F(Database, AFileIsOpenedNeitherDuringAnEditNorInPartHoweverTheDiskAnswers)
+{
+    addRecord(7, 25);
+    ASSERT_TRUE(project.saveDatabase(path));
+    const auto saved = recordsOf(project);
+    {
+        const embedded::Edit edit = project.edit();
+        EXPECT_THAT(project.openDatabase(path).error.toStdString(),
+                    HasSubstr("an edit is in progress"));
+    }
+
+    enum Answer { Interrupted, Piecemeal, Failing, Shrinking };
+    /// A disk that reads a file otherwise than in one go.
+    struct Disk final : embedded::FileSystemOverride
+    {
+        explicit Disk(Answer given) : answer(given) {}
+        ssize_t read(int file, void *data, size_t size) override
+        {
+            ++reads;
+            if ((answer == Interrupted && reads == 1) || (answer == Failing && reads == 3)) {
+                errno = answer == Interrupted ? EINTR : EIO;
+                return -1;
+            }
+            if (answer == Shrinking && reads > 1)
+                return 0;
+            return FileSystem::read(file, data,
+                                    answer == Shrinking ? size / 2 : std::min<size_t>(size, 1000));
+        }
+        Answer answer;
+        int reads = 0;
+    };
+    const std::pair<Answer, const char *> cases[] = {
+        {Interrupted, ""},
+        {Piecemeal, ""},
+        {Failing, "Input/output error"},
+        {Shrinking, "it is damaged"},
+    };
+    for (const auto &[answer, reason] : cases) {
+        SCOPED_TRACE(answer);
+        embedded::Project other;
+        embedded::Outcome opened;
+        {
+            const Disk disk(answer);
+            opened = other.openDatabase(path);
+        }
+        if (*reason) {
+            EXPECT_THAT(opened.error.toStdString(), HasSubstr(reason));
+        } else {
+            EXPECT_TRUE(opened) << opened.error.toStdString();
+            EXPECT_EQ(recordsOf(other), saved);
+        }
+    }
 }
 
 TEST_F(Database, AProjectThatRefersToAnyIdCanBeOpenedAgainAfterMoreEdits)
@@ -381,6 +465,9 @@ TEST_F(Database, AnOpenNamesEveryStreamThatItCannotReadAndKeepsItsBytes)
         {L"RightLines3D", int32(-1), "gives -1 as its count of curves"},
         {L"RightLines3D", int32(1) + curve + "xy", "has 2 bytes after its last curve"},
         {L"MainLines3D", "ab", "ends before its count of curves"},
+        {L"MainLines3D", int32(2) + curve + int32(text.size()) + text.chopped(3),
+         "ends after 1 of its 2 curves"},
+        {L"LeftLines3D", QByteArray(), ""},
         {L"CalcSettings", int32(1) + '\1' + QByteArray(3 * 8, '\0'), "is damaged"},
         {L"CalcSettings", calcSettingsWithFace(line), "holds a face that is no surface"},
         {L"CalcSettings", calcSettingsWithFace(znt::CCylinder(line)) + QByteArray(8, '\0'),
@@ -394,8 +481,9 @@ TEST_F(Database, AnOpenNamesEveryStreamThatItCannotReadAndKeepsItsBytes)
     };
     for (const auto &[name, bytes, fault] : bars) {
         addRecord(7, 25).setStream(field(name), znt::makeRef<znt::CStream>(bytes));
-        expected.push_back("\"ColumnStraightBar\", record " + recordCount(table) + ": its \""
-                           + QString::fromWCharArray(name).toStdString() + "\" " + fault);
+        if (!fault.empty())
+            expected.push_back("\"ColumnStraightBar\", record " + recordCount(table) + ": its \""
+                               + QString::fromWCharArray(name).toStdString() + "\" " + fault);
     }
     // Sections as a version that did not check what it stored left them.
     Section unplaced = eightBars();
@@ -456,6 +544,9 @@ TEST_F(Database, AFileInWriteAheadLogModeOpensUnlessItsLogHoldsChanges)
         const embedded::Outcome opened = other.openDatabase(path);
         EXPECT_TRUE(opened) << opened.error.toStdString();
         EXPECT_EQ(recordsOf(other), before);
+        // As a tool leaves it that has it open and has changed nothing.
+        writeFile(path + "-wal"_qs, {});
+        EXPECT_TRUE(other.openDatabase(path));
     }
 
     // A tool that still has it open, or died with changes in its log.

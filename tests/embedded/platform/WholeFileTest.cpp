@@ -305,12 +305,32 @@ bool hasNamelessFiles(const QString &folder)
 /// The ways in which a file is written.
 enum class Way { Nameless, Named, InPlace };
 
-/// A disk on which the first call of one step fails for the file being written, once; it may
-/// lack nameless files, and may refuse to give a file another owner.
+/// A disk that takes at most 64 KiB a write, as a disk may, and on which the first call of one step
+/// answers otherwise, once: it fails, or a name is taken, or the call is interrupted. It may lack
+/// nameless files, and may refuse to give a file another owner.
 class OnceFailingDisk final : public embedded::FileSystemOverride
 {
 public:
-    enum Step { None, Create, Write, FillUp, Sync, Link, Close, Rename, Truncate };
+    enum Step {
+        None,
+        Create,
+        Taken,
+        Chmod,
+        Read,
+        SyncCopy,
+        Write,
+        WriteNothing,
+        Interrupt,
+        FillUp,
+        Sync,
+        Link,
+        Close,
+        Rename,
+        Truncate,
+        OpenFolder,
+        /// Always: the file system cannot sync a folder.
+        NoFolderSync,
+    };
 
     OnceFailingDisk(Step step, bool hasNamelessFiles, bool givesOwners = true)
         : m_step(step), m_hasNamelessFiles(hasNamelessFiles), m_givesOwners(givesOwners)
@@ -321,19 +341,36 @@ public:
         const bool isNameless = (flags & O_TMPFILE) == O_TMPFILE;
         if (isNameless && !m_hasNamelessFiles)
             return failWith(EOPNOTSUPP);
-        // The new contents go to a nameless file, a named draft or the earlier file itself.
-        const bool isDraft = isNameless || (flags & O_ACCMODE) == O_WRONLY;
         if ((isNameless || (flags & O_CREAT)) && failsNow(Create))
             return failWith(EACCES);
+        if ((flags & O_EXCL) && failsNow(Taken))
+            return failWith(EEXIST);
+        const bool isFolder = !isNameless && (flags & O_DIRECTORY);
+        if (isFolder && failsNow(OpenFolder))
+            return failWith(EACCES);
         const int file = FileSystem::open(path, flags, mode);
-        if (isDraft && file >= 0)
+        // The new contents go to a nameless file, a named draft or the earlier file itself.
+        if (file >= 0 && (isNameless || (flags & O_ACCMODE) == O_WRONLY))
             m_drafts.insert(file);
+        if (file >= 0 && (flags & O_CREAT) && (flags & O_ACCMODE) == O_RDWR)
+            m_copies.insert(file);
+        if (file >= 0 && isFolder)
+            m_folders.insert(file);
         return file;
+    }
+    ssize_t read(int file, void *data, size_t size) override
+    {
+        return failsNow(Read) ? failWith(EIO) : FileSystem::read(file, data, size);
     }
     ssize_t write(int file, const void *data, size_t size) override
     {
+        size = std::min<size_t>(size, 1 << 16);
         if (m_drafts.count(file) && failsNow(Write))
             return failWith(EIO);
+        if (m_drafts.count(file) && failsNow(WriteNothing))
+            return 0;
+        if (m_drafts.count(file) && failsNow(Interrupt))
+            return failWith(EINTR);
         if (m_drafts.count(file) && size > 1 && failsNow(FillUp)) {
             FileSystem::write(file, data, size / 2);
             return failWith(ENOSPC);
@@ -342,16 +379,29 @@ public:
     }
     int fsync(int file) override
     {
-        return m_drafts.count(file) && failsNow(Sync) ? failWith(EIO) : FileSystem::fsync(file);
+        if ((m_drafts.count(file) && failsNow(Sync))
+            || (m_copies.count(file) && failsNow(SyncCopy)))
+            return failWith(EIO);
+        if (m_folders.count(file) && m_step == NoFolderSync)
+            return failWith(EINVAL);
+        return FileSystem::fsync(file);
+    }
+    int fchmod(int file, mode_t mode) override
+    {
+        return failsNow(Chmod) ? failWith(EIO) : FileSystem::fchmod(file, mode);
     }
     int linkat(int fromFolder, const char *from, int toFolder, const char *to, int flags) override
     {
-        return failsNow(Link) ? failWith(EIO)
-                              : FileSystem::linkat(fromFolder, from, toFolder, to, flags);
+        if (failsNow(Link))
+            return failWith(EIO);
+        return failsNow(Taken) ? failWith(EEXIST)
+                               : FileSystem::linkat(fromFolder, from, toFolder, to, flags);
     }
     int close(int file) override
     {
         const int closed = FileSystem::close(file);
+        m_copies.erase(file);
+        m_folders.erase(file);
         return m_drafts.erase(file) && failsNow(Close) ? failWith(EIO) : closed;
     }
     int rename(const char *from, const char *to) override
@@ -380,6 +430,8 @@ private:
     bool m_givesOwners;
     bool m_hasFailed = false;
     std::set<int> m_drafts;
+    std::set<int> m_copies;
+    std::set<int> m_folders;
 };
 
 class WholeFileIn : public Test
@@ -388,72 +440,95 @@ protected:
     void SetUp() override { writeFile(path, earlier); }
 
     /// Writes the new contents as a host would, and says why that failed.
-    QString save(const QString &at)
+    static QString save(const QString &at, const QByteArray &contents)
     {
         embedded::WholeFile file(at);
-        if (file.write(later.left(later.size() / 2)) && file.write(later.mid(later.size() / 2))
-            && file.commit())
+        if (file.write(contents.left(contents.size() / 2))
+            && file.write(contents.mid(contents.size() / 2)) && file.commit())
             return {};
         return file.errorString();
     }
+    QString save(const QString &at) const { return save(at, later); }
 
     const QTemporaryDir folder;
     const QDir root{folder.path()};
     const QString path = root.filePath("project.sqlite"_qs);
-    const QByteArray earlier = QByteArray(3 << 20, 'e');
-    const QByteArray later = QByteArray(1 << 20, 'l') + "end";
+    const QByteArray earlier = QByteArray(1 << 20, 'e') + "end";
+    const QByteArray later = QByteArray(1 << 19, 'l') + "end";
 };
 
 TEST_F(WholeFileIn, EveryWayKeepsTheEarlierContentsWhateverStepFails)
 {
     using D = OnceFailingDisk;
-    const std::tuple<Way, D::Step, const char *> cases[] = {
-        {Way::Nameless, D::Create, "creating a file beside it failed: Permission denied"},
-        {Way::Nameless, D::Write, "writing it failed: Input/output error"},
-        {Way::Nameless, D::FillUp, "writing it failed: No space left on device"},
-        {Way::Nameless, D::Sync, "syncing it to the disk failed"},
-        {Way::Nameless, D::Link, "giving it a name beside it failed"},
-        {Way::Nameless, D::Close, "closing it failed"},
-        {Way::Nameless, D::Rename, "putting it in place of the earlier file failed"},
-        {Way::Named, D::Create, "creating a file beside it failed: Permission denied"},
-        {Way::Named, D::FillUp, "writing it failed: No space left on device"},
-        {Way::Named, D::Sync, "syncing it to the disk failed"},
-        {Way::Named, D::Close, "closing it failed"},
-        {Way::Named, D::Rename, "putting it in place of the earlier file failed"},
-        {Way::InPlace, D::Create, "copying the earlier file aside failed"},
-        {Way::InPlace, D::Write, "writing it failed: Input/output error"},
-        {Way::InPlace, D::FillUp, "writing it failed: No space left on device"},
-        {Way::InPlace, D::Truncate, "cutting it to its new length failed"},
-        {Way::InPlace, D::Sync, "syncing it to the disk failed"},
-        {Way::InPlace, D::Close, "closing it failed"},
-        {Way::InPlace, D::None, ""},
-        {Way::Named, D::None, ""},
-        {Way::Nameless, D::None, ""},
+    /// Whether the new contents are in place at the end.
+    enum Saved : bool { Kept = false, Saved = true };
+    const std::tuple<Way, D::Step, const char *, enum Saved> cases[] = {
+        {Way::Nameless, D::Create, "creating a file beside it failed: Permission denied", Kept},
+        {Way::Nameless, D::Chmod, "giving it the permissions of the earlier file failed", Kept},
+        {Way::Nameless, D::Write, "writing it failed: Input/output error", Kept},
+        {Way::Nameless, D::FillUp, "writing it failed: No space left on device", Kept},
+        {Way::Nameless, D::Sync, "syncing it to the disk failed", Kept},
+        {Way::Nameless, D::Link, "giving it a name beside it failed", Kept},
+        {Way::Nameless, D::Close, "closing it failed", Kept},
+        {Way::Nameless, D::Rename, "putting it in place of the earlier file failed", Kept},
+        {Way::Nameless, D::OpenFolder,
+         "it is saved, but its new name may not survive a crash: syncing its folder to the disk "
+         "failed: Permission denied",
+         Saved},
+        {Way::Nameless, D::Taken, "", Saved},
+        {Way::Nameless, D::Interrupt, "", Saved},
+        {Way::Nameless, D::NoFolderSync, "", Saved},
+        {Way::Nameless, D::None, "", Saved},
+        {Way::Named, D::Create, "creating a file beside it failed: Permission denied", Kept},
+        {Way::Named, D::WriteNothing, "writing it failed: No space left on device", Kept},
+        {Way::Named, D::FillUp, "writing it failed: No space left on device", Kept},
+        {Way::Named, D::Sync, "syncing it to the disk failed", Kept},
+        {Way::Named, D::Close, "closing it failed", Kept},
+        {Way::Named, D::Rename, "putting it in place of the earlier file failed", Kept},
+        {Way::Named, D::Taken, "", Saved},
+        {Way::Named, D::None, "", Saved},
+        {Way::InPlace, D::Create, "copying the earlier file aside failed: Permission denied", Kept},
+        {Way::InPlace, D::Read, "copying the earlier file aside failed: Input/output error", Kept},
+        {Way::InPlace, D::SyncCopy, "copying the earlier file aside failed: Input/output error",
+         Kept},
+        {Way::InPlace, D::Write, "writing it failed: Input/output error", Kept},
+        {Way::InPlace, D::FillUp, "writing it failed: No space left on device", Kept},
+        {Way::InPlace, D::Truncate, "cutting it to its new length failed", Kept},
+        {Way::InPlace, D::Sync, "syncing it to the disk failed", Kept},
+        {Way::InPlace, D::Close, "closing it failed", Kept},
+        {Way::InPlace, D::Interrupt, "", Saved},
+        {Way::InPlace, D::None, "", Saved},
     };
     if (!hasNamelessFiles(folder.path()))
         GTEST_SKIP() << "the test folder's file system has no nameless files";
     // A second name makes a file be written in place.
     const QString otherName = root.filePath("other name"_qs);
-    for (const auto &[way, step, says] : cases) {
-        SCOPED_TRACE(says);
-        writeFile(path, earlier);
-        QFile::remove(otherName);
-        if (way == Way::InPlace) {
-            ASSERT_EQ(link(QFile::encodeName(path).constData(), QFile::encodeName(otherName)), 0);
-        }
-        const QStringList entries = entriesOf(folder.path());
-        const ino_t file = statusOf(path).st_ino;
-        QString failure;
-        {
-            const OnceFailingDisk disk(step, way == Way::Nameless);
-            failure = save(path);
-        }
-        EXPECT_THAT(failure.toStdString(), StartsWith(says));
-        EXPECT_EQ(contentOf(path), step == D::None ? later : earlier);
-        EXPECT_EQ(entriesOf(folder.path()), entries);
-        if (way == Way::InPlace) {
-            EXPECT_EQ(statusOf(path).st_ino, file);
-            EXPECT_EQ(contentOf(otherName), contentOf(path));
+    // Shorter and longer than the earlier contents.
+    for (const QByteArray &contents : {later, earlier + later}) {
+        for (const auto &[way, step, says, saved] : cases) {
+            SCOPED_TRACE(Message()
+                         << int(way) << ", step " << step << ", " << contents.size() << " bytes");
+            writeFile(path, earlier);
+            QFile::remove(otherName);
+            if (way == Way::InPlace) {
+                ASSERT_EQ(link(QFile::encodeName(path).constData(), QFile::encodeName(otherName)),
+                          0);
+            }
+            const QStringList entries = entriesOf(folder.path());
+            const ino_t file = statusOf(path).st_ino;
+            QString failure;
+            {
+                const OnceFailingDisk disk(step, way == Way::Nameless);
+                failure = save(path, contents);
+            }
+            EXPECT_THAT(failure.toStdString(),
+                        *says ? Matcher<std::string>(StartsWith(says)) : IsEmpty());
+            EXPECT_TRUE(contentOf(path) == (saved ? contents : earlier));
+            EXPECT_EQ(entriesOf(folder.path()), entries);
+            if (way == Way::InPlace) {
+                EXPECT_EQ(statusOf(path).st_ino, file);
+                EXPECT_TRUE(contentOf(otherName) == contentOf(path));
+            }
         }
     }
 }
@@ -544,6 +619,18 @@ TEST_F(WholeFileIn, LinksAreFollowedAsTheSystemFollowsThem)
     }
     EXPECT_FALSE(QFileInfo::exists(root.filePath("x.sqlite"_qs)));
     EXPECT_EQ(contentOf(path), earlier);
+
+    struct : embedded::FileSystemOverride
+    {
+        ssize_t readlink(const char *, char *, size_t) override
+        {
+            errno = EIO;
+            return -1;
+        }
+    } unreadableLinks;
+    EXPECT_EQ(save(root.filePath("up.sqlite"_qs), earlier),
+              "reading the link failed: Input/output error"_qs);
+    EXPECT_EQ(contentOf(root.filePath("real/x.sqlite"_qs)), later);
 }
 
 TEST_F(WholeFileIn, ALoopOfLinksIsRefusedAndNamed)

@@ -59,6 +59,10 @@ TEST_F(SectionPoints, ThatAreNotFiniteAreRefusedWhereWrittenAndLeftOutWhereRead)
          [](Section &s) { s.sideLines.pop_back(); }},
     };
     embedded::Element *element = project.addColumnElement("KZ"_qs, eightBars());
+    Section unplaced = eightBars();
+    unplaced.pointBars[4].point.reset();
+    EXPECT_TRUE(project.setSection(*element, unplaced)) << "a bar not placed yet has no point";
+    ASSERT_TRUE(project.setSection(*element, eightBars()));
     const auto stored = project.sections().load(element->id())->toStream()->bytes();
 
     int row = 0;
@@ -68,6 +72,7 @@ TEST_F(SectionPoints, ThatAreNotFiniteAreRefusedWhereWrittenAndLeftOutWhereRead)
         spoil(section);
         EXPECT_FALSE(project.addColumnElement("KZ"_qs, section));
         EXPECT_FALSE(project.setSection(*element, section));
+        EXPECT_FALSE(project.sections().save(element->id(), section));
         EXPECT_EQ(project.sections().load(element->id())->toStream()->bytes(), stored);
         Section finite = eightBars();
         rest(finite);
