@@ -27,7 +27,7 @@ namespace {
 
 /// A disk that fills up takes part of a write and refuses the rest, as it would refuse the last
 /// bytes that a buffered writer hands over when it is flushed.
-enum class Step { Create, Write, FillUp, Sync, Close, Rename, SyncFolder };
+enum class Step { Create, Write, FillUp, Sync, Close, Rename, SyncFolder, Read, Interrupt };
 
 /// A disk on which one step fails for the files whose name holds a given text, with the reason
 /// that a real disk gives there. Everything else reaches the real disk. Its file system has no
@@ -50,6 +50,16 @@ public:
         else if (file >= 0 && !isFolder && concerns(path))
             m_files.insert(file);
         return file;
+    }
+
+    ssize_t read(int file, void *data, size_t size) override
+    {
+        if (m_files.count(file) && m_step == Step::Read)
+            return failWith(EIO);
+        if (m_files.count(file) && m_step == Step::Interrupt
+            && !std::exchange(m_isInterrupted, true))
+            return failWith(EINTR);
+        return FileSystem::read(file, data, size);
     }
 
     ssize_t write(int file, const void *data, size_t size) override
@@ -102,6 +112,7 @@ private:
     std::set<int> m_files;
     std::set<int> m_folders;
     bool m_isFull = false;
+    bool m_isInterrupted = false;
     bool m_hasRenamed = false;
 };
 
@@ -195,6 +206,28 @@ TEST_F(Saving, AnyStepThatFailsIsReportedAndKeepsTheEarlierFile)
                       earlierContentOf(QString::fromUtf8(kept)));
             EXPECT_EQ(out.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
                       entries);
+        }
+    }
+}
+
+TEST_F(Saving, AnArchiveIsCopiedIntoPlaceWholeOrNotAtAll)
+{
+    const std::pair<Step, const char *> cases[] = {{Step::Read, "Input/output error"},
+                                                   {Step::Interrupt, ""}};
+    for (const auto &[step, reason] : cases) {
+        SCOPED_TRACE(reason);
+        writeFile(out.filePath("bars.zip"_qs), earlierContentOf("bars.zip"_qs));
+        std::string failure;
+        {
+            const FailingDisk disk(step, "draft.zip"_qs);
+            failure = failureOf(sample::exportBars, job);
+        }
+        if (*reason) {
+            EXPECT_THAT(failure, AllOf(HasSubstr("draft.zip"), HasSubstr(reason)));
+            EXPECT_EQ(contentOf(out.filePath("bars.zip"_qs)), earlierContentOf("bars.zip"_qs));
+        } else {
+            EXPECT_EQ(failure, "");
+            EXPECT_TRUE(contentOf(out.filePath("bars.zip"_qs)).startsWith("PK"));
         }
     }
 }
