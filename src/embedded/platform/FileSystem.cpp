@@ -1,6 +1,7 @@
 #include "embedded/platform/FileSystem.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -98,6 +99,11 @@ int FileSystem::fchown(int file, uid_t owner, gid_t group)
 int FileSystem::ftruncate(int file, off_t size)
 {
     return ::ftruncate(file, size);
+}
+
+int FileSystem::flock(int file, int operation)
+{
+    return ::flock(file, operation);
 }
 
 off_t FileSystem::lseek(int file, off_t offset, int whence)

@@ -33,6 +33,7 @@ public:
     virtual int fchmod(int file, mode_t mode);
     virtual int fchown(int file, uid_t owner, gid_t group);
     virtual int ftruncate(int file, off_t size);
+    virtual int flock(int file, int operation);
     virtual off_t lseek(int file, off_t offset, int whence);
     virtual int linkat(int fromFolder, const char *from, int toFolder, const char *to, int flags);
     virtual int rename(const char *from, const char *to);

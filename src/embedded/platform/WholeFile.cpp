@@ -7,6 +7,7 @@
 #include <QRandomGenerator>
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -149,7 +150,7 @@ bool WholeFile::start()
         return fail("writing over the earlier file");
     // A new file would leave the other names with the earlier contents.
     if (hasEarlier && earlier.st_nlink > 1)
-        return startInPlace(earlier);
+        return startInPlace();
     return createDraft() && (!hasEarlier || takeOwnerAndPermissions(earlier));
 }
 
@@ -192,7 +193,7 @@ bool WholeFile::takeOwnerAndPermissions(const struct stat &earlier)
         if (errno != EPERM)
             return fail("giving it the owner of the earlier file");
         discardDraft();
-        return startInPlace(earlier);
+        return startInPlace();
     }
     // After the owner, which may clear the set-id bits.
     if (files.fchmod(m_file, earlier.st_mode & 07777) != 0)
@@ -200,13 +201,19 @@ bool WholeFile::takeOwnerAndPermissions(const struct stat &earlier)
     return true;
 }
 
-bool WholeFile::startInPlace(const struct stat &earlier)
+bool WholeFile::startInPlace()
 {
     m_way = Way::InPlace;
-    m_earlierSize = earlier.st_size;
-    m_file = FileSystem::current().open(m_target.constData(), O_WRONLY | O_CLOEXEC);
+    FileSystem &files = FileSystem::current();
+    m_file = files.open(m_target.constData(), O_WRONLY | O_CLOEXEC);
     if (m_file < 0)
         return fail("writing over the earlier file");
+    // Saves in place of one file take turns, each from the copy to the close; one that wrote over
+    // another's would leave a mixture of both.
+    while (files.flock(m_file, LOCK_EX) != 0) {
+        if (errno != EINTR)
+            return fail("waiting for another save of it");
+    }
     return copyAside();
 }
 
@@ -220,6 +227,8 @@ bool WholeFile::copyAside()
             files.close(source);
         return fail("reading the earlier file");
     }
+    // As it is once this save has its turn.
+    m_earlierSize = earlier.st_size;
     for (int attempt = 0; attempt < Attempts && m_copy < 0; ++attempt) {
         m_draft = draftNameFor(m_target);
         m_copy = files.open(m_draft.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);

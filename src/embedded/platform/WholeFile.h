@@ -57,7 +57,7 @@ private:
     bool start();
     bool createDraft();
     bool takeOwnerAndPermissions(const struct stat &earlier);
-    bool startInPlace(const struct stat &earlier);
+    bool startInPlace();
     bool copyAside();
     bool nameDraft();
     bool commitInPlace();

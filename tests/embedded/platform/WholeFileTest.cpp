@@ -765,6 +765,39 @@ TEST_F(WholeFileIn, EveryNameOfTheFileShowsTheNewContents)
     EXPECT_EQ(entriesOf(folder.path()), (QStringList{"other name"_qs, "project.sqlite"_qs}));
 }
 
+TEST_F(WholeFileIn, SavesAtOnceInPlaceOfOneFileTakeTurns)
+{
+    const QString otherName = root.filePath("other name"_qs);
+    ASSERT_EQ(link(QFile::encodeName(path).constData(), QFile::encodeName(otherName).constData()),
+              0);
+    constexpr int Savers = 6;
+    constexpr int Piece = 1 << 14;
+    std::vector<pid_t> savers;
+    for (int saver = 0; saver < Savers; ++saver) {
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            const QByteArray piece(Piece, char('a' + saver));
+            embedded::WholeFile file(path);
+            bool isWritten = true;
+            // Slowly, so that the saves overlap.
+            for (int i = 0; i < 64; ++i)
+                isWritten = isWritten && file.write(piece) && usleep(200) == 0;
+            _exit(isWritten && file.commit() ? 0 : 1);
+        }
+        savers.push_back(child);
+    }
+    for (const pid_t saver : savers) {
+        int status = 0;
+        waitpid(saver, &status, 0);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }
+    const QByteArray saved = contentOf(path);
+    ASSERT_EQ(saved.size(), 64 * Piece);
+    EXPECT_EQ(saved.count(saved.front()), saved.size()) << "one save's contents, whole";
+    EXPECT_EQ(entriesOf(folder.path()), (QStringList{"other name"_qs, "project.sqlite"_qs}));
+}
+
 TEST_F(WholeFileIn, ASaveThatDiesOnTheWayLeavesNothingBehind)
 {
     if (!hasNamelessFiles(folder.path()))
