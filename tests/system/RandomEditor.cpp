@@ -432,6 +432,7 @@ void RandomEditor::saveAndOpen()
     ASSERT_TRUE(saved) << saved.error.toStdString();
     const embedded::Outcome opened = m_project.openDatabase(path);
     ASSERT_TRUE(opened) << opened.error.toStdString();
+    EXPECT_EQ(opened.unread, QStringList()) << "every stream that the project writes reads whole";
     store().resetService(&m_project);
     m_project.viewer().redrawAll();
     m_isReopened = true;

@@ -34,6 +34,8 @@ Outcome Database::save(const QString &path) const
     try {
         writeDatabaseFile(path, m_tables, m_nextId);
         return {};
+    } catch (const DatabaseFileSavedError &error) {
+        return failure(QStringLiteral("%1: %2"), path, error.what());
     } catch (const DatabaseFileError &error) {
         return failure(QStringLiteral("Cannot save %1: %2"), path, error.what());
     }
@@ -50,7 +52,11 @@ Outcome Database::open(const QString &path)
         for (std::size_t i = 0; i < m_tables.size(); ++i)
             m_tables[i]->replaceRecords(std::move(content.tables[i]));
         m_nextId = std::max(m_nextId, content.nextId);
-        return {};
+        Outcome outcome;
+        for (const std::string &unread : content.unread)
+            outcome.unread.append(QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path),
+                                                               QString::fromStdString(unread)));
+        return outcome;
     } catch (const DatabaseFileError &error) {
         return failure(cannotOpen, path, error.what());
     }

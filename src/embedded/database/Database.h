@@ -4,6 +4,7 @@
 #include "host/database/CDBTable.h"
 
 #include <QString>
+#include <QStringList>
 
 namespace embedded {
 
@@ -13,6 +14,9 @@ class Table;
 struct [[nodiscard]] Outcome
 {
     QString error;
+    /// Of an open that succeeded: what it loaded without being able to read it, a sentence each
+    /// that names the file, the record and the field. Their bytes are kept as they were.
+    QStringList unread = {};
 
     explicit operator bool() const { return error.isEmpty(); }
 };
@@ -33,7 +37,8 @@ public:
     /// The one source of ids, for records and model objects alike.
     qint64 takeId() { return m_nextId++; }
 
-    /// Replaces the file in one step; on failure an earlier file stays as it was.
+    /// Replaces the file in one step; on failure an earlier file stays as it was, unless the error
+    /// says that the file is saved and only the folder could not be synced.
     Outcome save(const QString &path) const;
     /// Replaces all records, unobserved, and clears the history; on failure nothing changes.
     Outcome open(const QString &path);

@@ -304,6 +304,30 @@ qint64 nextIdAfterReferences(const Tables &tables, const DatabaseContent &conten
     return nextId;
 }
 
+/// Streams that the host can tell are not whole are loaded all the same, their bytes kept as they
+/// are, so that nothing is lost that a later version could read; the user is told.
+std::vector<std::string> unreadStreams(const Tables &tables, const DatabaseContent &content)
+{
+    std::vector<std::string> unread;
+    for (std::size_t table = 0; table < tables.size(); ++table) {
+        const std::vector<AnyCells> &cells = content.tables[table];
+        const std::size_t rows = std::visit([](const auto &ids) { return ids.size(); }, cells[0]);
+        for (std::size_t row = 0; row < rows; ++row) {
+            for (const Field &field : tables[table]->fields()) {
+                const auto faultsOf = field.faultsOf();
+                const auto *streams =
+                    std::get_if<Cells<StreamPtr>>(&cells[std::size_t(field.index())]);
+                if (!faultsOf || !streams || !(*streams)[row] || !*(*streams)[row])
+                    continue;
+                for (const std::string &fault : faultsOf((*(*streams)[row])->bytes()))
+                    unread.push_back(recordName(*tables[table], row) + ": its \""
+                                     + nameOf(field.name()) + "\" " + fault);
+            }
+        }
+    }
+    return unread;
+}
+
 } // namespace
 
 void writeDatabaseFile(const QString &path, const Tables &tables, qint64 nextId)
@@ -341,6 +365,7 @@ DatabaseContent readDatabaseFile(const QString &path, const Tables &tables)
 
     checkIds(tables, content);
     content.nextId = nextIdAfterReferences(tables, content);
+    content.unread = unreadStreams(tables, content);
     return content;
 }
 

@@ -19,11 +19,19 @@ struct DatabaseFileError : std::runtime_error
     using std::runtime_error::runtime_error;
 };
 
+/// The new file is in place, but a step after that failed.
+struct DatabaseFileSavedError : DatabaseFileError
+{
+    using DatabaseFileError::DatabaseFileError;
+};
+
 struct DatabaseContent
 {
     /// Per table, the cells of each field.
     std::vector<std::vector<AnyCells>> tables;
     qint64 nextId = 0;
+    /// What is loaded though it cannot be read, a sentence each, naming record and field.
+    std::vector<std::string> unread;
 };
 
 /// Both throw DatabaseFileError.

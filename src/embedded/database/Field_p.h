@@ -6,6 +6,7 @@
 #include "host/geometry/Vectors.h"
 
 #include <optional>
+#include <string>
 #include <variant>
 
 namespace embedded {
@@ -24,6 +25,8 @@ struct FieldSchema
     const wchar_t *name;
     znt::CDBField::Type type;
     const wchar_t *description = L"";
+    /// For a stream whose format the host knows: what of a stored one cannot be read.
+    std::vector<std::string> (*faultsOf)(const QByteArray &bytes) = nullptr;
 };
 
 AnyCells makeCells(znt::CDBField::Type type);
@@ -40,6 +43,7 @@ public:
     int index() const override { return m_index; }
     std::wstring GetDescription() const override { return m_schema.description; }
     bool isNamed(std::wstring_view name) const { return name == m_schema.name; }
+    auto faultsOf() const { return m_schema.faultsOf; }
 
     void RegisterUpdateRecordObserver(znt::CUpdateRecordObserver *observer) override
     {

@@ -1,3 +1,4 @@
+#include "embedded/database/StoredStreams_p.h"
 #include "embedded/database/Table_p.h"
 
 namespace embedded {
@@ -19,7 +20,7 @@ TableSchema columnStraightBar()
                 {L"CalcDiamDiffMode", F::Integer},
                 {L"CalcDiameter", F::Double},
                 {L"CalcIsHighPile", F::Bool},
-                {L"CalcSettings", F::Stream},
+                {L"CalcSettings", F::Stream, L"", calcSettingsFaults},
                 {L"CuttingLengthRoundType", F::Integer},
                 {L"CuttingLenUnitType", F::Integer},
                 {L"DiamDiffMode", F::Integer},
@@ -35,12 +36,12 @@ TableSchema columnStraightBar()
                 {L"JointLength", F::Double},
                 {L"JointType", F::Integer},
                 {L"LeftJointType", F::Integer},
-                {L"LeftLines3D", F::Stream},
+                {L"LeftLines3D", F::Stream, L"", curveListFaults},
                 {L"LowerDiameter", F::Double},
-                {L"MainLines3D", F::Stream},
+                {L"MainLines3D", F::Stream, L"", curveListFaults},
                 {L"PostionNo", F::Integer, L"位置号"},
                 {L"RightJointType", F::Integer},
-                {L"RightLines3D", F::Stream},
+                {L"RightLines3D", F::Stream, L"", curveListFaults},
                 {L"UpperDiameter", F::Double},
                 {L"HasDowelBar", F::Bool, L"插筋"},
                 {L"HasTopBend", F::Bool, L"顶部弯折"},
@@ -51,7 +52,9 @@ TableSchema columnStraightBar()
 TableSchema sectionBarModel()
 {
     return {L"SBEBarModel",
-            {{L"ID", F::Int64}, {L"ElementID", F::Int64}, {L"BarModel", F::Stream}}};
+            {{L"ID", F::Int64},
+             {L"ElementID", F::Int64},
+             {L"BarModel", F::Stream, L"", sectionFaults}}};
 }
 
 } // namespace

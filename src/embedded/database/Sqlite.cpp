@@ -5,6 +5,7 @@
 #include "embedded/platform/WholeFile.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 #include <fcntl.h>
 #include <sqlite3.h>
@@ -68,6 +69,28 @@ std::pair<Image, sqlite3_int64> imageOf(const QString &path)
     return {std::move(image), done};
 }
 
+/// A file that a tool of SQLite's has switched to write-ahead logging says so in its header, and
+/// SQLite will not take such a file in memory. Once the tool is done with it, its log is merged
+/// and removed, and the file reads as any other. A log that still holds something would be lost.
+void leaveLogMode(unsigned char *image, sqlite3_int64 size, const QString &path)
+{
+    constexpr int VersionsAt = 18; // of the format that writes, then of the one that reads
+    constexpr unsigned char Journal = 1;
+    constexpr unsigned char Log = 2;
+    if (size < VersionsAt + 2 || image[VersionsAt] != Log || image[VersionsAt + 1] != Log)
+        return;
+    const QString log = path + QStringLiteral("-wal");
+    struct stat status = {};
+    if (FileSystem::current().stat(QFile::encodeName(log).constData(), &status) == 0
+        && status.st_size > 0)
+        throw DatabaseFileError(
+            "it keeps a log of changes beside it, in \"" + QFileInfo(log).fileName().toStdString()
+            + "\", that are not in the file yet; close every program that has it open, or let "
+              "one turn its journal mode to DELETE, and open it again");
+    image[VersionsAt] = Journal;
+    image[VersionsAt + 1] = Journal;
+}
+
 } // namespace
 
 SqlConnection SqlConnection::inMemory()
@@ -78,6 +101,7 @@ SqlConnection SqlConnection::inMemory()
 SqlConnection SqlConnection::readOnly(const QString &path)
 {
     auto [image, size] = imageOf(path);
+    leaveLogMode(image.get(), size, path);
     SqlConnection connection = inMemory();
     sqlite3 *handle = connection.m_handle.get();
     // No stored value is longer than its file, so a schema that makes up a longer one fails. Our
@@ -115,8 +139,11 @@ void SqlConnection::saveAs(const QString &path)
         throw DatabaseFileError("out of memory");
 
     WholeFile file(path);
-    if (!file.write(reinterpret_cast<const char *>(image.get()), size) || !file.commit())
-        throw DatabaseFileError(file.errorString().toStdString());
+    if (file.write(reinterpret_cast<const char *>(image.get()), size) && file.commit())
+        return;
+    if (file.isSaved())
+        throw DatabaseFileSavedError(file.errorString().toStdString());
+    throw DatabaseFileError(file.errorString().toStdString());
 }
 
 void SqlConnection::expectTable(const std::string &name, const std::vector<std::string> &fields)

@@ -1,9 +1,11 @@
 #include "embedded/platform/FileSystem.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <utility>
 
 namespace embedded {
@@ -64,6 +66,21 @@ int FileSystem::stat(const char *path, struct stat *status)
     return ::stat(path, status);
 }
 
+int FileSystem::lstat(const char *path, struct stat *status)
+{
+    return ::lstat(path, status);
+}
+
+ssize_t FileSystem::readlink(const char *path, char *text, size_t size)
+{
+    return ::readlink(path, text, size);
+}
+
+char *FileSystem::realpath(const char *path, char *resolved)
+{
+    return ::realpath(path, resolved);
+}
+
 int FileSystem::access(const char *path, int mode)
 {
     return ::access(path, mode);
@@ -72,6 +89,31 @@ int FileSystem::access(const char *path, int mode)
 int FileSystem::fchmod(int file, mode_t mode)
 {
     return ::fchmod(file, mode);
+}
+
+int FileSystem::fchown(int file, uid_t owner, gid_t group)
+{
+    return ::fchown(file, owner, group);
+}
+
+int FileSystem::ftruncate(int file, off_t size)
+{
+    return ::ftruncate(file, size);
+}
+
+int FileSystem::flock(int file, int operation)
+{
+    return ::flock(file, operation);
+}
+
+off_t FileSystem::lseek(int file, off_t offset, int whence)
+{
+    return ::lseek(file, offset, whence);
+}
+
+int FileSystem::linkat(int fromFolder, const char *from, int toFolder, const char *to, int flags)
+{
+    return ::linkat(fromFolder, from, toFolder, to, flags);
 }
 
 int FileSystem::rename(const char *from, const char *to)

@@ -25,8 +25,17 @@ public:
     virtual int close(int file);
     virtual int fstat(int file, struct stat *status);
     virtual int stat(const char *path, struct stat *status);
+    virtual int lstat(const char *path, struct stat *status);
+    virtual ssize_t readlink(const char *path, char *text, size_t size);
+    /// Null on failure, as POSIX's; `resolved` holds PATH_MAX bytes.
+    virtual char *realpath(const char *path, char *resolved);
     virtual int access(const char *path, int mode);
     virtual int fchmod(int file, mode_t mode);
+    virtual int fchown(int file, uid_t owner, gid_t group);
+    virtual int ftruncate(int file, off_t size);
+    virtual int flock(int file, int operation);
+    virtual off_t lseek(int file, off_t offset, int whence);
+    virtual int linkat(int fromFolder, const char *from, int toFolder, const char *to, int flags);
     virtual int rename(const char *from, const char *to);
     virtual int unlink(const char *path);
 

@@ -1,13 +1,16 @@
 #include "host/platform/Files.h"
 
+#include "embedded/platform/FileSystem.h"
 #include "embedded/platform/WholeFile.h"
 
 #include <QDir>
 #include <QTemporaryDir>
 
+#include <fcntl.h>
 #include <zip.h>
 
 #include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -66,19 +69,23 @@ bool pack(const QStringList &files, const QString &path)
 /// In one step, also from another file system.
 bool replaceByCopy(const QString &path, const QString &sourcePath)
 {
-    constexpr qint64 BlockSize = 1 << 20;
-    QFile source(sourcePath);
-    if (!source.open(QIODevice::ReadOnly))
-        return fail(sourcePath, source.errorString());
+    constexpr std::size_t BlockSize = 1 << 20;
+    embedded::FileSystem &files = embedded::FileSystem::current();
+    const int source = files.open(QFile::encodeName(sourcePath).constData(), O_RDONLY | O_CLOEXEC);
+    if (source < 0)
+        return fail(sourcePath, qt_error_string(errno));
     embedded::WholeFile copy(path);
-    while (!source.atEnd()) {
-        const QByteArray block = source.read(BlockSize);
-        if (block.isEmpty())
-            return fail(sourcePath, source.errorString());
-        if (!copy.write(block))
-            return false;
+    std::vector<char> block(BlockSize);
+    bool isCopied = true;
+    for (ssize_t read = 1; read != 0 && isCopied;) {
+        read = files.read(source, block.data(), block.size());
+        if (read < 0 && errno != EINTR)
+            isCopied = fail(sourcePath, qt_error_string(errno));
+        else if (read > 0)
+            isCopied = copy.write(block.data(), read);
     }
-    return copy.commit();
+    files.close(source);
+    return isCopied && copy.commit();
 }
 
 } // namespace

@@ -4,16 +4,27 @@
 
 #include <QString>
 
+#include <sys/types.h>
+
+struct stat;
+
 namespace embedded {
 
-/// A file that takes the place of the one at its path only once all of it is on the disk. It is
-/// written beside that one under another name, synced, closed and renamed over it, and then the
-/// folder is synced. Every step is checked: after a failure the part that was written is removed
-/// and an earlier file stays as it was, except when only the folder could not be synced.
+/// A file that takes the place of the one at its path only once all of it is on the disk.
 ///
-/// Symbolic links on the way stay, and the file at their end is replaced. The new file
-/// takes the permissions of the earlier one; an earlier file that the user may not write to is
-/// not replaced.
+/// It is written as a file without a name in the folder of the earlier one, synced, given a hidden
+/// name beside it, renamed over it, and then the folder is synced: a save that dies on the way
+/// leaves nothing behind. On a file system without nameless files the draft has its hidden name
+/// from the start. The path is resolved as the system resolves it: the links on the way stay, and
+/// the file at their end is replaced. The new file takes the owner, group and permissions of the
+/// earlier one.
+///
+/// Where the system will not let a new file have that owner and group, or the earlier file has
+/// more than one name, the earlier file is written in place instead, with a copy of it beside it
+/// until the new contents are on the disk.
+///
+/// Every step is checked. After a failure the earlier contents are back and what was written is
+/// removed, except when only the folder could not be synced: then the new file is in place.
 class KRSHOST_EXPORT WholeFile
 {
 public:
@@ -30,6 +41,8 @@ public:
 
     /// Which step failed and why, as a sentence to follow the file's name.
     QString errorString() const { return m_error; }
+    /// Whether the new contents are at the path, also when a step after that failed.
+    bool isSaved() const { return m_isSaved; }
 
     /// Why the host last failed to write or pack a file, with the file's name: for the host's
     /// functions that can only answer false.
@@ -38,19 +51,38 @@ public:
     static void noteFailure(const QString &reason);
 
 private:
+    enum class Way { Nameless, Named, InPlace };
+
+    bool resolve();
+    bool start();
     bool createDraft();
+    bool takeOwnerAndPermissions(const struct stat &earlier);
+    bool startInPlace();
+    bool copyAside();
+    bool nameDraft();
+    bool commitInPlace();
+    bool restoreInPlace();
     /// For a step that the operating system refused; errno says why.
     bool fail(const char *step);
     /// For a path that cannot be written as a file at all.
     bool refuse(const QString &reason);
-    bool closeDraft();
+    bool closeFile();
     bool syncFolder();
-    void discardDraft();
+    /// What the user has to know besides the failure, if anything.
+    QString discardDraft();
 
     QString m_path;
     QByteArray m_target;
+    Way m_way = Way::Named;
+    /// The draft's name, or in place the copy's.
     QByteArray m_draft;
     int m_file = -1;
+    /// In place: the copy of the earlier contents, and how long they were.
+    int m_copy = -1;
+    off_t m_earlierSize = 0;
+    bool m_isTouched = false;
+    qint64 m_written = 0;
+    bool m_isSaved = false;
     QString m_error;
 };
 

@@ -148,17 +148,61 @@ znt::CRefPtr<znt::CStream> Section::toStream() const
     return znt::makeRef<znt::CStream>(memory.Bytes());
 }
 
-std::optional<Section> Section::fromStream(const znt::CStream *stream)
+std::optional<Section> Section::fromStream(const znt::CStream *stream,
+                                           std::vector<std::string> *faults)
 {
+    const auto note = [faults](std::string fault) {
+        if (faults)
+            faults->push_back(std::move(fault));
+    };
     if (!stream)
         return std::nullopt;
     znt::WMemStream memory(stream->bytes());
     Archive archive(memory);
     Section section{readList(archive, readPoint), readList(archive, readPointBar),
                     readList(archive, readLineBar), readList(archive, readSideLine)};
-    if (archive.HasFailed() || !section.hasFinitePoints())
+    if (archive.HasFailed()) {
+        note("is damaged");
         return std::nullopt;
+    }
+    if (memory.Remaining() > 0)
+        note("has " + std::to_string(memory.Remaining())
+             + (memory.Remaining() == 1 ? " byte" : " bytes") + " after its end");
+    section.leaveOutWhatIsNotFinite(note);
     return section;
+}
+
+template<typename Note>
+void Section::leaveOutWhatIsNotFinite(Note note)
+{
+    const auto isFinite = [](const znt::CVec2d &point) { return point.IsFinite(); };
+    const auto leaveOut = [](auto &items, auto isKept) {
+        const auto kept = std::stable_partition(items.begin(), items.end(), isKept);
+        const auto count = std::to_string(items.end() - kept);
+        items.erase(kept, items.end());
+        return count;
+    };
+    constexpr const char *NotFinite = " not finite, left out";
+    if (!std::all_of(outline.begin(), outline.end(), isFinite))
+        note("has outline points" + std::string(NotFinite) + ": " + leaveOut(outline, isFinite));
+    for (PointBar &bar : pointBars) {
+        if (bar.point && !isFinite(*bar.point)) {
+            note("has point bar " + std::to_string(bar.id)
+                 + " at a point that is no finite number, read as not placed");
+            bar.point.reset();
+        }
+    }
+    for (LineBar &bar : lineBars) {
+        if (!std::all_of(bar.path.begin(), bar.path.end(), isFinite))
+            note("has line bar " + std::to_string(bar.id) + " with path points" + NotFinite + ": "
+                 + leaveOut(bar.path, isFinite));
+    }
+    const auto hasFiniteEnds = [&isFinite](const PVLSBESideLine &side) {
+        return isFinite(side.line.StartPoint()) && isFinite(side.line.EndPoint());
+    };
+    if (!std::all_of(sideLines.begin(), sideLines.end(), hasFiniteEnds))
+        note("has side lines with ends" + std::string(NotFinite) + ": "
+             + leaveOut(sideLines, hasFiniteEnds));
 }
 
 } // namespace embedded

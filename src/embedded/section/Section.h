@@ -7,6 +7,8 @@
 #include <QString>
 
 #include <optional>
+#include <string>
+#include <vector>
 
 namespace embedded {
 
@@ -47,13 +49,21 @@ struct KRSHOST_EXPORT Section
     bool hasFinitePoints() const;
 
     znt::CRefPtr<znt::CStream> toStream() const;
-    /// Nothing for a stream that is missing or damaged, or whose points are not all finite.
-    static std::optional<Section> fromStream(const znt::CStream *stream);
+    /// Nothing for a stream that is missing or damaged. Of a section whose points are not all
+    /// finite, the rest is read: a point bar at such a point as one not placed yet, and the
+    /// other points, and side lines with such an end, are left out. What could not be read goes
+    /// to `faults`, if given, a phrase each.
+    static std::optional<Section> fromStream(const znt::CStream *stream,
+                                             std::vector<std::string> *faults = nullptr);
 
     znt::CLoop outline;
     std::vector<PointBar> pointBars = {};
     std::vector<LineBar> lineBars = {};
     std::vector<PVLSBESideLine> sideLines = {};
+
+private:
+    template<typename Note>
+    void leaveOutWhatIsNotFinite(Note note);
 };
 
 } // namespace embedded

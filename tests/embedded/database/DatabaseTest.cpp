@@ -1,13 +1,17 @@
 #include "tests/support/BuildingTest.h"
 
+#include "embedded/platform/FileSystem.h"
 #include "host/database/HDWDBRecord.h"
 #include "host/database/WDbArchiveImpl.h"
+#include "host/geometry/CSurface.h"
 #include "tests/support/Files.h"
 #include "tests/support/ProjectFile.h"
 #include "tests/support/ProjectState.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QTemporaryDir>
+#include <QtEndian>
 
 #include <sqlite3.h>
 #include <sys/stat.h>
@@ -43,6 +47,13 @@ protected:
         EXPECT_EQ(sqlite3_exec(connection, sql, keep, &first, nullptr), SQLITE_OK) << sql;
         sqlite3_close(connection);
         return first;
+    }
+
+    /// The id that the project gives out next.
+    static qint64 newIdIn(embedded::Project &of)
+    {
+        znt::CDBTable *bars = of.dbManager()->getTable(L"ColumnStraightBar");
+        return HDWDBRecord(bars, bars->NewRecord()).getInt64(L"ID", -1);
     }
 
     znt::CDBTable *table = project.dbManager()->getTable(L"ColumnStraightBar");
@@ -270,19 +281,95 @@ TEST_F(Database, WhatLiesBesideTheFileIsNoConcernOfIt)
 
 TEST_F(Database, IdsStayUniqueAfterAFileIsOpened)
 {
-    HDWDBRecord record = addRecord(7, 25);
+    // Owners of no id, as they count as references too.
+    HDWDBRecord record = addRecord(-1, 25);
     const qint64 id = record.getInt64(L"ID", -1);
     record.setInt64(0, id + 1);
     EXPECT_EQ(record.getInt64(L"ID", -1), id) << "a record keeps its id";
 
-    // A record may refer to an id that nothing has yet; then nothing new may take it.
-    const qint64 ahead = addRecord(8, 20).getInt64(L"ID", -1) + 5;
-    record.setInt64(field(L"UpStraightBarID"), ahead);
-    ASSERT_TRUE(project.saveDatabase(path));
+    // A record may refer to an id that nothing has yet, the next one or one further on; then
+    // nothing new may take it.
+    for (const qint64 further : {1, 5}) {
+        SCOPED_TRACE(further);
+        const qint64 ahead = addRecord(-1, 20).getInt64(L"ID", -1) + further;
+        record.setInt64(field(L"UpStraightBarID"), ahead);
+        ASSERT_TRUE(project.saveDatabase(path));
 
+        embedded::Project other;
+        ASSERT_TRUE(other.openDatabase(path));
+        EXPECT_GT(newIdIn(other), ahead);
+    }
+
+    // Nor may an id that the project gave out before it opened a file with fewer.
+    ASSERT_TRUE(embedded::Project().saveDatabase(path));
+    const qint64 last = addRecord(-1, 20).getInt64(L"ID", -1);
+    ASSERT_TRUE(project.openDatabase(path));
+    EXPECT_GT(newIdIn(project), last);
+}
+
+TEST_F(Database, ANextIdUpToTheLastOneThatIdsCanReachOpens)
+{
+    addRecord(7, 25);
+    ASSERT_TRUE(project.saveDatabase(path));
+    runSql(path, "UPDATE _File SET NextID = 4611686018427387904");
+    writeFile(path, resealed(contentOf(path)));
     embedded::Project other;
-    ASSERT_TRUE(other.openDatabase(path));
-    EXPECT_GT(other.addFloor()->id(), ahead);
+    const embedded::Outcome opened = other.openDatabase(path);
+    EXPECT_TRUE(opened) << opened.error.toStdString();
+}
+
+TEST_F(Database, AFileIsOpenedNeitherDuringAnEditNorInPartHoweverTheDiskAnswers)
+{
+    addRecord(7, 25);
+    ASSERT_TRUE(project.saveDatabase(path));
+    const auto saved = recordsOf(project);
+    {
+        const embedded::Edit edit = project.edit();
+        EXPECT_THAT(project.openDatabase(path).error.toStdString(),
+                    HasSubstr("an edit is in progress"));
+    }
+
+    enum Answer { Interrupted, Piecemeal, Failing, Shrinking };
+    /// A disk that reads a file otherwise than in one go.
+    struct Disk final : embedded::FileSystemOverride
+    {
+        explicit Disk(Answer given) : answer(given) {}
+        ssize_t read(int file, void *data, size_t size) override
+        {
+            ++reads;
+            if ((answer == Interrupted && reads == 1) || (answer == Failing && reads == 3)) {
+                errno = answer == Interrupted ? EINTR : EIO;
+                return -1;
+            }
+            if (answer == Shrinking && reads > 1)
+                return 0;
+            return FileSystem::read(file, data,
+                                    answer == Shrinking ? size / 2 : std::min<size_t>(size, 1000));
+        }
+        Answer answer;
+        int reads = 0;
+    };
+    const std::pair<Answer, const char *> cases[] = {
+        {Interrupted, ""},
+        {Piecemeal, ""},
+        {Failing, "Input/output error"},
+        {Shrinking, "it is damaged"},
+    };
+    for (const auto &[answer, reason] : cases) {
+        SCOPED_TRACE(answer);
+        embedded::Project other;
+        embedded::Outcome opened;
+        {
+            const Disk disk(answer);
+            opened = other.openDatabase(path);
+        }
+        if (*reason) {
+            EXPECT_THAT(opened.error.toStdString(), HasSubstr(reason));
+        } else {
+            EXPECT_TRUE(opened) << opened.error.toStdString();
+            EXPECT_EQ(recordsOf(other), saved);
+        }
+    }
 }
 
 TEST_F(Database, AProjectThatRefersToAnyIdCanBeOpenedAgainAfterMoreEdits)
@@ -345,6 +432,139 @@ TEST_F(Database, AFailedSaveSaysSoAndKeepsTheEarlierFile)
     }
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
     EXPECT_FALSE(project.saveDatabase(folder.filePath("missing/project.sqlite"_qs)));
+}
+
+QByteArray int32(qint32 number)
+{
+    QByteArray bytes(sizeof number, '\0');
+    qToLittleEndian(number, bytes.data());
+    return bytes;
+}
+
+QByteArray calcSettingsWithFace(const znt::CGeometry &face)
+{
+    znt::WMemStream memory;
+    znt::WDbArchiveImpl archive(memory);
+    archive.WriteInt(1);
+    archive.WriteBool(false);
+    face.SerializeNormal(archive);
+    for (const double value : {0.0, 3000.0, 0.0, 500.0})
+        archive.WriteDouble(value);
+    return memory.Bytes();
+}
+
+TEST_F(Database, AnOpenNamesEveryStreamThatItCannotReadAndKeepsItsBytes)
+{
+    const znt::CLine3d line({0, 0, 0}, {0, 0, 1000});
+    const QByteArray text = QByteArray::fromStdString(line.AsString());
+    const QByteArray curve = int32(text.size()) + text;
+    const std::tuple<const wchar_t *, QByteArray, std::string> bars[] = {
+        {L"MainLines3D", int32(5) + curve + curve, "ends after 2 of its 5 curves"},
+        {L"LeftLines3D", int32(3) + int32(4) + "line" + curve + int32(0),
+         "has 2 of its 3 entries that are no 3D curve, the first curve 1"},
+        {L"RightLines3D", int32(-1), "gives -1 as its count of curves"},
+        {L"RightLines3D", int32(1) + curve + "xy", "has 2 bytes after its last curve"},
+        {L"MainLines3D", "ab", "ends before its count of curves"},
+        {L"MainLines3D", int32(2) + curve + int32(text.size()) + text.chopped(3),
+         "ends after 1 of its 2 curves"},
+        {L"LeftLines3D", QByteArray(), ""},
+        {L"CalcSettings", int32(1) + '\1' + QByteArray(3 * 8, '\0'), "is damaged"},
+        {L"CalcSettings", calcSettingsWithFace(line), "holds a face that is no surface"},
+        {L"CalcSettings", calcSettingsWithFace(znt::CCylinder(line)) + QByteArray(8, '\0'),
+         "has 8 bytes after its last value"},
+    };
+    std::vector<std::string> expected;
+    const auto recordCount = [](znt::CDBTable *of) {
+        znt::CFileAddressList addresses;
+        of->GetAllRecords(addresses);
+        return std::to_string(addresses.size());
+    };
+    for (const auto &[name, bytes, fault] : bars) {
+        addRecord(7, 25).setStream(field(name), znt::makeRef<znt::CStream>(bytes));
+        if (!fault.empty())
+            expected.push_back("\"ColumnStraightBar\", record " + recordCount(table) + ": its \""
+                               + QString::fromWCharArray(name).toStdString() + "\" " + fault);
+    }
+    // Sections as a version that did not check what it stored left them.
+    Section unplaced = eightBars();
+    unplaced.pointBars[2].point->y = NAN;
+    unplaced.sideLines[1].line = znt::CLine2d({0, 0}, {INFINITY, 0});
+    const std::pair<QByteArray, std::vector<std::string>> sections[] = {
+        {unplaced.toStream()->bytes(),
+         {"has point bar 3 at a point that is no finite number, read as not placed",
+          "has side lines with ends not finite, left out: 1"}},
+        {eightBars().toStream()->bytes() + "z", {"has 1 byte after its end"}},
+        {eightBars().toStream()->bytes().chopped(1), {"is damaged"}},
+        {eightBars().toStream()->bytes(), {}},
+    };
+    znt::CDBTable *models = project.dbManager()->getTable(L"SBEBarModel");
+    std::vector<qint64> elements;
+    for (const auto &[bytes, faults] : sections) {
+        elements.push_back(project.addColumnElement("KZ"_qs, eightBars())->id());
+        znt::CFileAddressList addresses;
+        models->GetAllRecords(addresses);
+        HDWDBRecord(models, addresses.back())
+            .setStream(models->fieldIndex(L"BarModel"), znt::makeRef<znt::CStream>(bytes));
+        for (const std::string &fault : faults)
+            expected.push_back("\"SBEBarModel\", record " + recordCount(models)
+                               + ": its \"BarModel\" " + fault);
+    }
+    ASSERT_TRUE(project.saveDatabase(path));
+
+    embedded::Project other;
+    const embedded::Outcome opened = other.openDatabase(path);
+    ASSERT_TRUE(opened) << opened.error.toStdString();
+    std::vector<std::string> unread;
+    for (const QString &sentence : opened.unread)
+        unread.push_back(sentence.toStdString());
+    const std::string file = QDir::toNativeSeparators(path).toStdString() + ": ";
+    for (std::string &sentence : expected)
+        sentence.insert(0, file);
+    EXPECT_EQ(unread, expected);
+    EXPECT_EQ(recordsOf(other), recordsOf(project)) << "every byte is kept";
+    const std::optional<Section> read = other.sections().load(elements.front());
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->pointBars.size(), 8u);
+    EXPECT_FALSE(read->pointBars[2].point);
+    EXPECT_EQ(read->pointBars[3].point, unplaced.pointBars[3].point);
+    EXPECT_EQ(read->sideLines.size(), 3u);
+    EXPECT_TRUE(other.sections().load(elements[1]));
+    EXPECT_FALSE(other.sections().load(elements[2]));
+}
+
+TEST_F(Database, AFileInWriteAheadLogModeOpensUnlessItsLogHoldsChanges)
+{
+    addRecord(7, 25);
+    ASSERT_TRUE(project.saveDatabase(path));
+    const auto before = recordsOf(project);
+    EXPECT_EQ(runSql(path, "PRAGMA journal_mode = WAL"), "wal");
+    ASSERT_FALSE(QFileInfo::exists(path + "-wal"_qs));
+    {
+        embedded::Project other;
+        const embedded::Outcome opened = other.openDatabase(path);
+        EXPECT_TRUE(opened) << opened.error.toStdString();
+        EXPECT_EQ(recordsOf(other), before);
+        // As a tool leaves it that has it open and has changed nothing.
+        writeFile(path + "-wal"_qs, {});
+        EXPECT_TRUE(other.openDatabase(path));
+    }
+
+    // A tool that still has it open, or died with changes in its log.
+    sqlite3 *connection = nullptr;
+    sqlite3_open(QFile::encodeName(path).constData(), &connection);
+    sqlite3_db_config(connection, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    sqlite3_exec(connection, "UPDATE ColumnStraightBar SET Diameter = 32", nullptr, nullptr,
+                 nullptr);
+    sqlite3_close(connection);
+    ASSERT_GT(QFileInfo(path + "-wal"_qs).size(), 0);
+    addRecord(8, 20);
+    const auto edited = recordsOf(project);
+    EXPECT_THAT(project.openDatabase(path).error.toStdString(),
+                AllOf(HasSubstr(QDir::toNativeSeparators(path).toStdString()),
+                      HasSubstr("it keeps a log of changes beside it, in \"项目 1.sqlite-wal\", "
+                                "that are not in the file yet"),
+                      HasSubstr("journal mode to DELETE")));
+    EXPECT_EQ(recordsOf(project), edited);
 }
 
 TEST(Archive, StaysFailedOnceItRunsShort)

@@ -13,7 +13,11 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
+
+#include <climits>
+#include <csignal>
 
 #include <set>
 
@@ -23,10 +27,11 @@ namespace {
 
 /// A disk that fills up takes part of a write and refuses the rest, as it would refuse the last
 /// bytes that a buffered writer hands over when it is flushed.
-enum class Step { Create, Write, FillUp, Sync, Close, Rename, SyncFolder };
+enum class Step { Create, Write, FillUp, Sync, Close, Rename, SyncFolder, Read, Interrupt };
 
 /// A disk on which one step fails for the files whose name holds a given text, with the reason
-/// that a real disk gives there. Everything else reaches the real disk.
+/// that a real disk gives there. Everything else reaches the real disk. Its file system has no
+/// nameless files, so that every draft has a name from the start.
 class FailingDisk final : public embedded::FileSystemOverride
 {
 public:
@@ -34,6 +39,8 @@ public:
 
     int open(const char *path, int flags, mode_t mode) override
     {
+        if ((flags & O_TMPFILE) == O_TMPFILE)
+            return failWith(EOPNOTSUPP);
         const bool isFolder = flags & O_DIRECTORY;
         if (!isFolder && concerns(path) && m_step == Step::Create)
             return failWith(EACCES);
@@ -43,6 +50,16 @@ public:
         else if (file >= 0 && !isFolder && concerns(path))
             m_files.insert(file);
         return file;
+    }
+
+    ssize_t read(int file, void *data, size_t size) override
+    {
+        if (m_files.count(file) && m_step == Step::Read)
+            return failWith(EIO);
+        if (m_files.count(file) && m_step == Step::Interrupt
+            && !std::exchange(m_isInterrupted, true))
+            return failWith(EINTR);
+        return FileSystem::read(file, data, size);
     }
 
     ssize_t write(int file, const void *data, size_t size) override
@@ -95,6 +112,7 @@ private:
     std::set<int> m_files;
     std::set<int> m_folders;
     bool m_isFull = false;
+    bool m_isInterrupted = false;
     bool m_hasRenamed = false;
 };
 
@@ -192,6 +210,28 @@ TEST_F(Saving, AnyStepThatFailsIsReportedAndKeepsTheEarlierFile)
     }
 }
 
+TEST_F(Saving, AnArchiveIsCopiedIntoPlaceWholeOrNotAtAll)
+{
+    const std::pair<Step, const char *> cases[] = {{Step::Read, "Input/output error"},
+                                                   {Step::Interrupt, ""}};
+    for (const auto &[step, reason] : cases) {
+        SCOPED_TRACE(reason);
+        writeFile(out.filePath("bars.zip"_qs), earlierContentOf("bars.zip"_qs));
+        std::string failure;
+        {
+            const FailingDisk disk(step, "draft.zip"_qs);
+            failure = failureOf(sample::exportBars, job);
+        }
+        if (*reason) {
+            EXPECT_THAT(failure, AllOf(HasSubstr("draft.zip"), HasSubstr(reason)));
+            EXPECT_EQ(contentOf(out.filePath("bars.zip"_qs)), earlierContentOf("bars.zip"_qs));
+        } else {
+            EXPECT_EQ(failure, "");
+            EXPECT_TRUE(contentOf(out.filePath("bars.zip"_qs)).startsWith("PK"));
+        }
+    }
+}
+
 TEST_F(Saving, AFileThatTheUserMayNotWriteToIsReportedAndStaysAsItWas)
 {
     const std::pair<const char *, void (*)(const sample::Job &)> writers[] = {
@@ -218,9 +258,13 @@ TEST_F(Saving, AFolderThatCannotBeSyncedIsReportedThoughTheFileIsInPlace)
         const FailingDisk disk(Step::SyncFolder, "project.sqlite"_qs);
         saved = project.saveDatabase(path);
     }
-    EXPECT_THAT(
-        saved.error.toStdString(),
-        AllOf(HasSubstr("project.sqlite"), HasSubstr("syncing its folder to the disk failed")));
+    EXPECT_THAT(saved.error.toStdString(),
+                AllOf(StartsWith(QDir::toNativeSeparators(path).toStdString()
+                                 + ": it is saved, "
+                                   "but its new name "
+                                   "may not survive "
+                                   "a crash"),
+                      HasSubstr("syncing its folder to the disk failed")));
     EXPECT_TRUE(embedded::Project().openDatabase(path));
 }
 
@@ -271,6 +315,509 @@ TEST(WholeFile, SaysWhenItsPathNamesNoRegularFileAndLeavesNothing)
                     .isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
 }
 
+/// Every entry of a folder, hidden ones too.
+QStringList entriesOf(const QString &folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::System | QDir::Hidden
+                                  | QDir::NoDotAndDotDot);
+}
+
+struct stat statusOf(const QString &path)
+{
+    struct stat status = {};
+    stat(QFile::encodeName(path).constData(), &status);
+    return status;
+}
+
+bool hasNamelessFiles(const QString &folder)
+{
+    const int file = open(QFile::encodeName(folder).constData(), O_TMPFILE | O_WRONLY, 0600);
+    return file >= 0 && close(file) == 0;
+}
+
+/// The ways in which a file is written.
+enum class Way { Nameless, Named, InPlace };
+
+/// A disk that takes at most 64 KiB a write, as a disk may, and on which the first call of one step
+/// answers otherwise, once: it fails, or a name is taken, or the call is interrupted. It may lack
+/// nameless files, and may refuse to give a file another owner.
+class OnceFailingDisk final : public embedded::FileSystemOverride
+{
+public:
+    enum Step {
+        None,
+        Create,
+        Taken,
+        Chmod,
+        Read,
+        SyncCopy,
+        Write,
+        WriteNothing,
+        Interrupt,
+        FillUp,
+        Sync,
+        Link,
+        Close,
+        Rename,
+        Truncate,
+        OpenFolder,
+        /// Always: the file system cannot sync a folder.
+        NoFolderSync,
+    };
+
+    OnceFailingDisk(Step step, bool hasNamelessFiles, bool givesOwners = true)
+        : m_step(step), m_hasNamelessFiles(hasNamelessFiles), m_givesOwners(givesOwners)
+    {}
+
+    int open(const char *path, int flags, mode_t mode) override
+    {
+        const bool isNameless = (flags & O_TMPFILE) == O_TMPFILE;
+        if (isNameless && !m_hasNamelessFiles)
+            return failWith(EOPNOTSUPP);
+        if ((isNameless || (flags & O_CREAT)) && failsNow(Create))
+            return failWith(EACCES);
+        if ((flags & O_EXCL) && failsNow(Taken))
+            return failWith(EEXIST);
+        const bool isFolder = !isNameless && (flags & O_DIRECTORY);
+        if (isFolder && failsNow(OpenFolder))
+            return failWith(EACCES);
+        const int file = FileSystem::open(path, flags, mode);
+        // The new contents go to a nameless file, a named draft or the earlier file itself.
+        if (file >= 0 && (isNameless || (flags & O_ACCMODE) == O_WRONLY))
+            m_drafts.insert(file);
+        if (file >= 0 && (flags & O_CREAT) && (flags & O_ACCMODE) == O_RDWR)
+            m_copies.insert(file);
+        if (file >= 0 && isFolder)
+            m_folders.insert(file);
+        return file;
+    }
+    ssize_t read(int file, void *data, size_t size) override
+    {
+        return failsNow(Read) ? failWith(EIO) : FileSystem::read(file, data, size);
+    }
+    ssize_t write(int file, const void *data, size_t size) override
+    {
+        size = std::min<size_t>(size, 1 << 16);
+        if (m_drafts.count(file) && failsNow(Write))
+            return failWith(EIO);
+        if (m_drafts.count(file) && failsNow(WriteNothing))
+            return 0;
+        if (m_drafts.count(file) && failsNow(Interrupt))
+            return failWith(EINTR);
+        if (m_drafts.count(file) && size > 1 && failsNow(FillUp)) {
+            FileSystem::write(file, data, size / 2);
+            return failWith(ENOSPC);
+        }
+        return FileSystem::write(file, data, size);
+    }
+    int fsync(int file) override
+    {
+        if ((m_drafts.count(file) && failsNow(Sync))
+            || (m_copies.count(file) && failsNow(SyncCopy)))
+            return failWith(EIO);
+        if (m_folders.count(file) && m_step == NoFolderSync)
+            return failWith(EINVAL);
+        return FileSystem::fsync(file);
+    }
+    int fchmod(int file, mode_t mode) override
+    {
+        return failsNow(Chmod) ? failWith(EIO) : FileSystem::fchmod(file, mode);
+    }
+    int linkat(int fromFolder, const char *from, int toFolder, const char *to, int flags) override
+    {
+        if (failsNow(Link))
+            return failWith(EIO);
+        return failsNow(Taken) ? failWith(EEXIST)
+                               : FileSystem::linkat(fromFolder, from, toFolder, to, flags);
+    }
+    int close(int file) override
+    {
+        const int closed = FileSystem::close(file);
+        m_copies.erase(file);
+        m_folders.erase(file);
+        return m_drafts.erase(file) && failsNow(Close) ? failWith(EIO) : closed;
+    }
+    int rename(const char *from, const char *to) override
+    {
+        return failsNow(Rename) ? failWith(EACCES) : FileSystem::rename(from, to);
+    }
+    int ftruncate(int file, off_t size) override
+    {
+        return failsNow(Truncate) ? failWith(EIO) : FileSystem::ftruncate(file, size);
+    }
+    int fchown(int file, uid_t owner, gid_t group) override
+    {
+        return m_givesOwners ? FileSystem::fchown(file, owner, group) : failWith(EPERM);
+    }
+
+private:
+    bool failsNow(Step step) { return step == m_step && !std::exchange(m_hasFailed, true); }
+    static int failWith(int reason)
+    {
+        errno = reason;
+        return -1;
+    }
+
+    Step m_step;
+    bool m_hasNamelessFiles;
+    bool m_givesOwners;
+    bool m_hasFailed = false;
+    std::set<int> m_drafts;
+    std::set<int> m_copies;
+    std::set<int> m_folders;
+};
+
+class WholeFileIn : public Test
+{
+protected:
+    void SetUp() override { writeFile(path, earlier); }
+
+    /// Writes the new contents as a host would, and says why that failed.
+    static QString save(const QString &at, const QByteArray &contents)
+    {
+        embedded::WholeFile file(at);
+        if (file.write(contents.left(contents.size() / 2))
+            && file.write(contents.mid(contents.size() / 2)) && file.commit())
+            return {};
+        return file.errorString();
+    }
+    QString save(const QString &at) const { return save(at, later); }
+
+    const QTemporaryDir folder;
+    const QDir root{folder.path()};
+    const QString path = root.filePath("project.sqlite"_qs);
+    const QByteArray earlier = QByteArray(1 << 20, 'e') + "end";
+    const QByteArray later = QByteArray(1 << 19, 'l') + "end";
+};
+
+TEST_F(WholeFileIn, EveryWayKeepsTheEarlierContentsWhateverStepFails)
+{
+    using D = OnceFailingDisk;
+    /// Whether the new contents are in place at the end.
+    enum Saved : bool { Kept = false, Saved = true };
+    const std::tuple<Way, D::Step, const char *, enum Saved> cases[] = {
+        {Way::Nameless, D::Create, "creating a file beside it failed: Permission denied", Kept},
+        {Way::Nameless, D::Chmod, "giving it the permissions of the earlier file failed", Kept},
+        {Way::Nameless, D::Write, "writing it failed: Input/output error", Kept},
+        {Way::Nameless, D::FillUp, "writing it failed: No space left on device", Kept},
+        {Way::Nameless, D::Sync, "syncing it to the disk failed", Kept},
+        {Way::Nameless, D::Link, "giving it a name beside it failed", Kept},
+        {Way::Nameless, D::Close, "closing it failed", Kept},
+        {Way::Nameless, D::Rename, "putting it in place of the earlier file failed", Kept},
+        {Way::Nameless, D::OpenFolder,
+         "it is saved, but its new name may not survive a crash: syncing its folder to the disk "
+         "failed: Permission denied",
+         Saved},
+        {Way::Nameless, D::Taken, "", Saved},
+        {Way::Nameless, D::Interrupt, "", Saved},
+        {Way::Nameless, D::NoFolderSync, "", Saved},
+        {Way::Nameless, D::None, "", Saved},
+        {Way::Named, D::Create, "creating a file beside it failed: Permission denied", Kept},
+        {Way::Named, D::WriteNothing, "writing it failed: No space left on device", Kept},
+        {Way::Named, D::FillUp, "writing it failed: No space left on device", Kept},
+        {Way::Named, D::Sync, "syncing it to the disk failed", Kept},
+        {Way::Named, D::Close, "closing it failed", Kept},
+        {Way::Named, D::Rename, "putting it in place of the earlier file failed", Kept},
+        {Way::Named, D::Taken, "", Saved},
+        {Way::Named, D::None, "", Saved},
+        {Way::InPlace, D::Create, "copying the earlier file aside failed: Permission denied", Kept},
+        {Way::InPlace, D::Read, "copying the earlier file aside failed: Input/output error", Kept},
+        {Way::InPlace, D::SyncCopy, "copying the earlier file aside failed: Input/output error",
+         Kept},
+        {Way::InPlace, D::Write, "writing it failed: Input/output error", Kept},
+        {Way::InPlace, D::FillUp, "writing it failed: No space left on device", Kept},
+        {Way::InPlace, D::Truncate, "cutting it to its new length failed", Kept},
+        {Way::InPlace, D::Sync, "syncing it to the disk failed", Kept},
+        {Way::InPlace, D::Close, "closing it failed", Kept},
+        {Way::InPlace, D::Interrupt, "", Saved},
+        {Way::InPlace, D::None, "", Saved},
+    };
+    if (!hasNamelessFiles(folder.path()))
+        GTEST_SKIP() << "the test folder's file system has no nameless files";
+    // A second name makes a file be written in place.
+    const QString otherName = root.filePath("other name"_qs);
+    // Shorter and longer than the earlier contents.
+    for (const QByteArray &contents : {later, earlier + later}) {
+        for (const auto &[way, step, says, saved] : cases) {
+            SCOPED_TRACE(Message()
+                         << int(way) << ", step " << step << ", " << contents.size() << " bytes");
+            writeFile(path, earlier);
+            QFile::remove(otherName);
+            if (way == Way::InPlace) {
+                ASSERT_EQ(link(QFile::encodeName(path).constData(), QFile::encodeName(otherName)),
+                          0);
+            }
+            const QStringList entries = entriesOf(folder.path());
+            const ino_t file = statusOf(path).st_ino;
+            QString failure;
+            {
+                const OnceFailingDisk disk(step, way == Way::Nameless);
+                failure = save(path, contents);
+            }
+            EXPECT_THAT(failure.toStdString(),
+                        *says ? Matcher<std::string>(StartsWith(says)) : IsEmpty());
+            EXPECT_TRUE(contentOf(path) == (saved ? contents : earlier));
+            EXPECT_EQ(entriesOf(folder.path()), entries);
+            if (way == Way::InPlace) {
+                EXPECT_EQ(statusOf(path).st_ino, file);
+                EXPECT_TRUE(contentOf(otherName) == contentOf(path));
+            }
+        }
+    }
+}
+
+TEST_F(WholeFileIn, InPlaceKeepsTheEarlierContentsBesideItWhenTheyCannotBePutBack)
+{
+    const QString otherName = root.filePath("other name"_qs);
+    link(QFile::encodeName(path).constData(), QFile::encodeName(otherName).constData());
+    QString failure;
+    {
+        /// Every write to the file fails, also those that would put the earlier contents back.
+        struct : embedded::FileSystemOverride
+        {
+            int open(const char *at, int flags, mode_t mode) override
+            {
+                const int file = FileSystem::open(at, flags, mode);
+                if ((flags & O_ACCMODE) == O_WRONLY)
+                    target = file;
+                return file;
+            }
+            ssize_t write(int file, const void *data, size_t size) override
+            {
+                if (file != target)
+                    return FileSystem::write(file, data, size);
+                FileSystem::write(file, data, std::min<size_t>(size, 7));
+                errno = EIO;
+                return -1;
+            }
+            int target = -1;
+        } disk;
+        failure = save(path);
+    }
+    const QStringList kept = entriesOf(folder.path()).filter(".project."_qs);
+    ASSERT_EQ(kept.size(), 1);
+    EXPECT_THAT(
+        failure.toStdString(),
+        AllOf(StartsWith("writing it failed: Input/output error"),
+              HasSubstr("the earlier contents are kept in "
+                        + QDir::toNativeSeparators(root.filePath(kept.front())).toStdString())));
+    EXPECT_EQ(contentOf(root.filePath(kept.front())), earlier);
+}
+
+TEST_F(WholeFileIn, TheDraftOfAnyLegalNameFitsTheSystemsLimit)
+{
+    const QString names[] = {
+        QString(250 - 7, QLatin1Char('p')) + ".sqlite"_qs, QString(255, QLatin1Char('p')),
+        QString(85, QChar(0x9879)), // 255 bytes in UTF-8
+    };
+    for (const bool nameless : {true, false}) {
+        for (const QString &name : names) {
+            SCOPED_TRACE(Message()
+                         << QFile::encodeName(name).size() << " bytes, nameless: " << nameless);
+            const QString target = root.filePath(name);
+            writeFile(target, earlier);
+            const QStringList entries = entriesOf(folder.path());
+            const OnceFailingDisk disk(OnceFailingDisk::None, nameless);
+            EXPECT_EQ(save(target), QString());
+            EXPECT_EQ(contentOf(target), later);
+            EXPECT_EQ(entriesOf(folder.path()), entries);
+        }
+    }
+}
+
+TEST_F(WholeFileIn, LinksAreFollowedAsTheSystemFollowsThem)
+{
+    root.mkpath("real/deep"_qs);
+    const auto makeLink = [&](const char *name, const char *to) {
+        ASSERT_EQ(symlink(to, QFile::encodeName(root.filePath(QString::fromUtf8(name)))), 0);
+    };
+    makeLink("sub", "real/deep");
+    // Up from where "sub" leads, not back to where it is.
+    makeLink("up.sqlite", "sub/../x.sqlite");
+    writeFile(root.filePath("real/x.sqlite"_qs), earlier);
+    // Relative to the folder of the link that holds it, which is reached through another.
+    root.mkdir("links"_qs);
+    makeLink("links/far.sqlite", "../real/deep/far.sqlite");
+    makeLink("near.sqlite", "sub/../../links/far.sqlite");
+
+    const std::pair<const char *, const char *> cases[] = {
+        {"up.sqlite", "real/x.sqlite"},
+        {"near.sqlite", "real/deep/far.sqlite"},
+    };
+    for (const auto &[link, file] : cases) {
+        SCOPED_TRACE(link);
+        EXPECT_EQ(save(root.filePath(QString::fromUtf8(link))), QString());
+        EXPECT_EQ(contentOf(root.filePath(QString::fromUtf8(file))), later);
+        EXPECT_TRUE(QFileInfo(root.filePath(QString::fromUtf8(link))).isSymLink());
+    }
+    EXPECT_FALSE(QFileInfo::exists(root.filePath("x.sqlite"_qs)));
+    EXPECT_EQ(contentOf(path), earlier);
+
+    struct : embedded::FileSystemOverride
+    {
+        ssize_t readlink(const char *, char *, size_t) override
+        {
+            errno = EIO;
+            return -1;
+        }
+    } unreadableLinks;
+    EXPECT_EQ(save(root.filePath("up.sqlite"_qs), earlier),
+              "reading the link failed: Input/output error"_qs);
+    EXPECT_EQ(contentOf(root.filePath("real/x.sqlite"_qs)), later);
+}
+
+TEST_F(WholeFileIn, ALoopOfLinksIsRefusedAndNamed)
+{
+    const auto makeLink = [&](const char *name, const char *to) {
+        ASSERT_EQ(symlink(to, QFile::encodeName(root.filePath(QString::fromUtf8(name)))), 0);
+    };
+    makeLink("a.sqlite", "b.sqlite");
+    makeLink("b.sqlite", "./a.sqlite");
+    makeLink("self.sqlite", "self.sqlite");
+    makeLink("into.sqlite", "a.sqlite");
+    const QString a = QDir::toNativeSeparators(root.filePath("a.sqlite"_qs));
+    const QString b = QDir::toNativeSeparators(root.filePath("b.sqlite"_qs));
+    const QString self = QDir::toNativeSeparators(root.filePath("self.sqlite"_qs));
+    const std::pair<const char *, QString> cases[] = {
+        {"a.sqlite", a + " -> "_qs + b + " -> "_qs + a},
+        {"into.sqlite", a + " -> "_qs + b + " -> "_qs + a},
+        {"self.sqlite", self + " -> "_qs + self},
+    };
+    const QStringList entries = entriesOf(folder.path());
+    for (const auto &[link, loop] : cases) {
+        SCOPED_TRACE(link);
+        EXPECT_EQ(save(root.filePath(QString::fromUtf8(link))),
+                  "its links lead round in a loop: "_qs + loop);
+    }
+    EXPECT_EQ(entriesOf(folder.path()), entries);
+    for (const char *link : {"a.sqlite", "b.sqlite", "self.sqlite", "into.sqlite"})
+        EXPECT_TRUE(QFileInfo(root.filePath(QString::fromUtf8(link))).isSymLink()) << link;
+}
+
+TEST_F(WholeFileIn, EveryNameOwnerGroupAndPermissionIsKept)
+{
+    constexpr uid_t OtherUser = 4321;
+    const bool isRoot = geteuid() == 0;
+    gid_t groups[NGROUPS_MAX];
+    const int groupCount = getgroups(NGROUPS_MAX, groups);
+    const auto secondGroup = std::find_if(groups, groups + std::max(groupCount, 0),
+                                          [](gid_t group) { return group != getegid(); });
+    const bool hasSecondGroup = secondGroup != groups + std::max(groupCount, 0);
+    const gid_t otherGroup = isRoot ? gid_t(4321) : hasSecondGroup ? *secondGroup : getegid();
+
+    struct Case
+    {
+        const char *what;
+        bool needsRoot;
+        bool needsOtherGroup;
+        uid_t owner;
+        gid_t group;
+        mode_t mode;
+        /// Whether the system lets a new file have the earlier one's owner.
+        bool givesOwners;
+    };
+    const Case cases[] = {
+        {"another user's, shared with the group", true, true, OtherUser, otherGroup, 0660, true},
+        {"of another group, readable by it", false, true, geteuid(), otherGroup, 0640, true},
+        {"another user's, where the system keeps owners", true, true, OtherUser, otherGroup, 0660,
+         false},
+        {"of another group, where the system keeps groups", false, true, geteuid(), otherGroup,
+         0640, false},
+        {"the saver's, with the set-group bit", false, false, geteuid(), getegid(), 02640, true},
+    };
+    QStringList skipped;
+    for (const Case &row : cases) {
+        SCOPED_TRACE(row.what);
+        if ((row.needsRoot && !isRoot) || (row.needsOtherGroup && otherGroup == getegid())) {
+            skipped.append(QString::fromUtf8(row.what));
+            continue;
+        }
+        writeFile(path, earlier);
+        const QByteArray name = QFile::encodeName(path);
+        ASSERT_EQ(chown(name.constData(), row.owner, row.group), 0);
+        ASSERT_EQ(chmod(name.constData(), row.mode), 0);
+        const QStringList entries = entriesOf(folder.path());
+        {
+            const OnceFailingDisk disk(OnceFailingDisk::None, true, row.givesOwners);
+            EXPECT_EQ(save(path), QString());
+        }
+        const struct stat status = statusOf(path);
+        EXPECT_EQ(contentOf(path), later);
+        EXPECT_EQ(status.st_uid, row.owner);
+        EXPECT_EQ(status.st_gid, row.group);
+        EXPECT_EQ(status.st_mode & 07777, row.mode);
+        EXPECT_EQ(entriesOf(folder.path()), entries);
+    }
+    if (!skipped.isEmpty())
+        GTEST_SKIP() << "without the rights to make a file that is "
+                     << skipped.join("; "_qs).toStdString()
+                     << " (the test needs to run as root, or in a second group)";
+}
+
+TEST_F(WholeFileIn, EveryNameOfTheFileShowsTheNewContents)
+{
+    const QString otherName = root.filePath("other name"_qs);
+    ASSERT_EQ(link(QFile::encodeName(path).constData(), QFile::encodeName(otherName).constData()),
+              0);
+    EXPECT_EQ(save(path), QString());
+    EXPECT_EQ(contentOf(otherName), later);
+    EXPECT_EQ(statusOf(path).st_nlink, 2u);
+    EXPECT_EQ(entriesOf(folder.path()), (QStringList{"other name"_qs, "project.sqlite"_qs}));
+}
+
+TEST_F(WholeFileIn, SavesAtOnceInPlaceOfOneFileTakeTurns)
+{
+    const QString otherName = root.filePath("other name"_qs);
+    ASSERT_EQ(link(QFile::encodeName(path).constData(), QFile::encodeName(otherName).constData()),
+              0);
+    constexpr int Savers = 6;
+    constexpr int Piece = 1 << 14;
+    std::vector<pid_t> savers;
+    for (int saver = 0; saver < Savers; ++saver) {
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            const QByteArray piece(Piece, char('a' + saver));
+            embedded::WholeFile file(path);
+            bool isWritten = true;
+            // Slowly, so that the saves overlap.
+            for (int i = 0; i < 64; ++i)
+                isWritten = isWritten && file.write(piece) && usleep(200) == 0;
+            _exit(isWritten && file.commit() ? 0 : 1);
+        }
+        savers.push_back(child);
+    }
+    for (const pid_t saver : savers) {
+        int status = 0;
+        waitpid(saver, &status, 0);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }
+    const QByteArray saved = contentOf(path);
+    ASSERT_EQ(saved.size(), 64 * Piece);
+    EXPECT_EQ(saved.count(saved.front()), saved.size()) << "one save's contents, whole";
+    EXPECT_EQ(entriesOf(folder.path()), (QStringList{"other name"_qs, "project.sqlite"_qs}));
+}
+
+TEST_F(WholeFileIn, ASaveThatDiesOnTheWayLeavesNothingBehind)
+{
+    if (!hasNamelessFiles(folder.path()))
+        GTEST_SKIP() << "the test folder's file system has no nameless files, and there a save "
+                        "that dies leaves its draft";
+    for (int save = 0; save < 3; ++save) {
+        const pid_t saver = fork();
+        ASSERT_GE(saver, 0);
+        if (saver == 0) {
+            embedded::WholeFile file(path);
+            file.write(later);
+            kill(getpid(), SIGKILL);
+        }
+        int status = 0;
+        waitpid(saver, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status));
+    }
+    EXPECT_EQ(entriesOf(folder.path()), QStringList{"project.sqlite"_qs});
+    EXPECT_EQ(contentOf(path), earlier);
+}
 } // namespace
 
 TEST(ZipArchive, SaysWhyItCannotBeMade)

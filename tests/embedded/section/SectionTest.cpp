@@ -33,34 +33,54 @@ TEST(SectionStream, ReadsBackExactly)
 class SectionPoints : public HostTest
 {};
 
-TEST_F(SectionPoints, ThatAreNotFiniteAreRefusedWhereWrittenAndWhereRead)
+TEST_F(SectionPoints, ThatAreNotFiniteAreRefusedWhereWrittenAndLeftOutWhereRead)
 {
     constexpr double NoNumber = std::numeric_limits<double>::quiet_NaN();
     constexpr double Infinite = std::numeric_limits<double>::infinity();
-    const std::function<void(Section &)> spoilers[] = {
-        [&](Section &s) { s.outline[1].y = NoNumber; },
-        [&](Section &s) { s.pointBars[2].point->x = Infinite; },
-        [&](Section &s) {
-            s.lineBars.push_back({1, {{0, 0}, {NoNumber, 0}}, "A8@100"_qs});
-        },
-        [&](Section &s) {
-            s.sideLines[0].line = CLine2d({0, 0}, {NoNumber, 0});
-        },
-        [&](Section &s) {
-            s.sideLines[0].line = CLine2d({-Infinite, 0}, {0, 0});
-        },
+    /// How a section is spoilt, and what is read of it: the finite rest.
+    const std::pair<std::function<void(Section &)>, std::function<void(Section &)>> spoilers[] = {
+        {[&](Section &s) { s.outline[1].y = NoNumber; },
+         [](Section &s) { s.outline.erase(s.outline.begin() + 1); }},
+        {[&](Section &s) { s.pointBars[2].point->x = Infinite; },
+         [](Section &s) { s.pointBars[2].point.reset(); }},
+        {[&](Section &s) {
+             s.lineBars.push_back({1, {{0, 0}, {NoNumber, 0}, {1, 0}}, "A8"_qs});
+         },
+         [](Section &s) {
+             s.lineBars.push_back({1, {{0, 0}, {1, 0}}, "A8"_qs});
+         }},
+        {[&](Section &s) {
+             s.sideLines[0].line = CLine2d({0, 0}, {NoNumber, 0});
+         },
+         [](Section &s) { s.sideLines.erase(s.sideLines.begin()); }},
+        {[&](Section &s) {
+             s.sideLines[3].line = CLine2d({-Infinite, 0}, {0, 0});
+         },
+         [](Section &s) { s.sideLines.pop_back(); }},
     };
     embedded::Element *element = project.addColumnElement("KZ"_qs, eightBars());
+    Section unplaced = eightBars();
+    unplaced.pointBars[4].point.reset();
+    EXPECT_TRUE(project.setSection(*element, unplaced)) << "a bar not placed yet has no point";
+    ASSERT_TRUE(project.setSection(*element, eightBars()));
     const auto stored = project.sections().load(element->id())->toStream()->bytes();
 
-    for (const auto &spoil : spoilers) {
-        SCOPED_TRACE(&spoil - spoilers);
+    int row = 0;
+    for (const auto &[spoil, rest] : spoilers) {
+        SCOPED_TRACE(row++);
         Section section = eightBars();
         spoil(section);
         EXPECT_FALSE(project.addColumnElement("KZ"_qs, section));
         EXPECT_FALSE(project.setSection(*element, section));
+        EXPECT_FALSE(project.sections().save(element->id(), section));
         EXPECT_EQ(project.sections().load(element->id())->toStream()->bytes(), stored);
-        EXPECT_FALSE(Section::fromStream(section.toStream().get()));
+        Section finite = eightBars();
+        rest(finite);
+        std::vector<std::string> faults;
+        const std::optional<Section> read = Section::fromStream(section.toStream().get(), &faults);
+        ASSERT_TRUE(read);
+        EXPECT_EQ(read->toStream()->bytes(), finite.toStream()->bytes());
+        EXPECT_EQ(faults.size(), 1u);
     }
 }
 
