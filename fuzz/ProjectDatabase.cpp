@@ -109,7 +109,8 @@ void readBars(embedded::Project &project, const std::vector<qint64> &ids)
     store.resetService(nullptr);
 }
 
-/// A file that opens saves to one that opens to the same, and nothing new takes an id in use.
+/// A file that opens saves to one that opens to the same, with the same faults named, and nothing
+/// new takes an id in use.
 void tryFile(const QByteArray &file)
 {
     static const QString path = pathFor("input");
@@ -120,7 +121,8 @@ void tryFile(const QByteArray &file)
     });
     expect(writeFile(path, file));
     embedded::Project project;
-    if (!project.openDatabase(path))
+    const embedded::Outcome opened = project.openDatabase(path);
+    if (!opened)
         return;
 
     const std::vector<qint64> ids = idsIn(project);
@@ -128,8 +130,11 @@ void tryFile(const QByteArray &file)
     expect(bool(project.saveDatabase(saved)));
     const QByteArray first = contentOf(saved);
     embedded::Project again;
-    expect(bool(again.openDatabase(saved)) && bool(again.saveDatabase(saved)));
+    const embedded::Outcome reopened = again.openDatabase(saved);
+    expect(bool(reopened) && bool(again.saveDatabase(saved)));
     expect(contentOf(saved) == first);
+    // The bytes that could not be read are kept, so the saved file names the same faults.
+    expect(reopened.unread.size() == opened.unread.size());
 
     const qint64 newId = project.addFloor()->id();
     expect(std::find(ids.begin(), ids.end(), newId) == ids.end());
