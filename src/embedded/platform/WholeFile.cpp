@@ -112,15 +112,16 @@ bool WholeFile::resolve()
         }
 
         const auto loop = std::find(followed.begin(), followed.end(), target);
-        if (loop != followed.end() || followed.size() == MostLinks) {
+        if (loop != followed.end()) {
             QStringList links;
-            for (auto link = loop == followed.end() ? followed.begin() : loop;
-                 link != followed.end(); ++link)
+            for (auto link = loop; link != followed.end(); ++link)
                 links.append(nameOf(*link));
             links.append(nameOf(target));
             return refuse(QStringLiteral("its links lead round in a loop: %1")
                               .arg(links.join(QStringLiteral(" -> "))));
         }
+        if (followed.size() == MostLinks)
+            return refuse(QStringLiteral("it passes through more than %1 links").arg(MostLinks));
         followed.push_back(target);
         char text[PATH_MAX];
         const ssize_t length = files.readlink(target.constData(), text, sizeof text);
@@ -245,9 +246,13 @@ bool WholeFile::copyAside()
         m_draft.clear();
         return failWith("copying the earlier file aside");
     }
-    // Whoever may read the file may read its copy, should it outlive a crash.
-    files.fchown(m_copy, uid_t(-1), earlier.st_gid);
-    if (files.fchmod(m_copy, earlier.st_mode & 0777) != 0 || !copyContents(source, m_copy)
+    // Whoever may read the file may read its copy, should it outlive a crash. A group that the
+    // system will not give the copy gets none of the file's rights.
+    constexpr mode_t GroupRights = 0070;
+    mode_t rights = earlier.st_mode & 0777;
+    if (files.fchown(m_copy, uid_t(-1), earlier.st_gid) != 0)
+        rights &= ~GroupRights;
+    if (files.fchmod(m_copy, rights) != 0 || !copyContents(source, m_copy)
         || files.fsync(m_copy) != 0 || !syncFolder())
         return failWith("copying the earlier file aside");
     return files.close(source) == 0 || fail("copying the earlier file aside");

@@ -604,6 +604,45 @@ TEST_F(WholeFileIn, InPlaceKeepsTheEarlierContentsBesideItWhenTheyCannotBePutBac
     EXPECT_EQ(contentOf(root.filePath(kept.front())), earlier);
 }
 
+TEST_F(WholeFileIn, TheCopyAsideIsReadableByNoGroupThatCouldNotReadTheFile)
+{
+    constexpr gid_t OtherGroup = 4321;
+    const QByteArray name = QFile::encodeName(path);
+    if (chown(name.constData(), uid_t(-1), OtherGroup) != 0)
+        GTEST_SKIP() << "without the rights to give a file another group";
+    ASSERT_EQ(chmod(name.constData(), 0640), 0);
+    ASSERT_EQ(link(name.constData(), QFile::encodeName(root.filePath("other name"_qs))), 0);
+    /// Sees the copy once it is whole, where the system will not give it the file's group.
+    struct : embedded::FileSystemOverride
+    {
+        int open(const char *at, int flags, mode_t mode) override
+        {
+            const int file = FileSystem::open(at, flags, mode);
+            if (file >= 0 && (flags & O_CREAT) && (flags & O_ACCMODE) == O_RDWR)
+                copy = file;
+            return file;
+        }
+        int fchown(int, uid_t, gid_t) override
+        {
+            errno = EPERM;
+            return -1;
+        }
+        int fsync(int file) override
+        {
+            if (file == copy)
+                fstat(file, &status);
+            return FileSystem::fsync(file);
+        }
+        int copy = -1;
+        struct stat status = {};
+    } disk;
+    EXPECT_EQ(save(path), QString());
+    ASSERT_GE(disk.copy, 0);
+    EXPECT_NE(disk.status.st_gid, OtherGroup);
+    EXPECT_EQ(disk.status.st_mode & 0777, 0600u);
+    EXPECT_EQ(contentOf(path), later);
+}
+
 TEST_F(WholeFileIn, TheDraftOfAnyLegalNameFitsTheSystemsLimit)
 {
     const QString names[] = {
@@ -692,6 +731,22 @@ TEST_F(WholeFileIn, ALoopOfLinksIsRefusedAndNamed)
     EXPECT_EQ(entriesOf(folder.path()), entries);
     for (const char *link : {"a.sqlite", "b.sqlite", "self.sqlite", "into.sqlite"})
         EXPECT_TRUE(QFileInfo(root.filePath(QString::fromUtf8(link))).isSymLink()) << link;
+}
+
+TEST_F(WholeFileIn, AsManyLinksAreFollowedAsTheSystemFollows)
+{
+    constexpr int MostLinks = 40;
+    const auto linkName = [&](int link) { return root.filePath("link %1"_qs.arg(link)); };
+    QString previous = path;
+    for (int link = 1; link <= MostLinks + 1; ++link) {
+        ASSERT_TRUE(QFile::link(previous, linkName(link)));
+        previous = linkName(link);
+    }
+    EXPECT_EQ(save(linkName(MostLinks + 1)), "it passes through more than 40 links"_qs);
+    EXPECT_EQ(contentOf(path), earlier);
+    EXPECT_EQ(save(linkName(MostLinks)), QString());
+    EXPECT_EQ(contentOf(path), later);
+    EXPECT_TRUE(QFileInfo(linkName(1)).isSymLink());
 }
 
 TEST_F(WholeFileIn, EveryNameOwnerGroupAndPermissionIsKept)
