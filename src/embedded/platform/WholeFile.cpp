@@ -9,6 +9,7 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -21,6 +22,9 @@ QString lastFailureText;
 
 /// Where a nameless file can be reached by name, to give it one.
 constexpr const char *OpenFiles = "/proc/self/fd/";
+
+/// The rights that a file gives users and groups besides its owner and group.
+constexpr const char *Grants = "system.posix_acl_access";
 
 constexpr int Attempts = 16;
 constexpr mode_t Permissions = 0666; // less what the user's umask takes away
@@ -199,7 +203,25 @@ bool WholeFile::takeOwnerAndPermissions(const struct stat &earlier)
     // After the owner, which may clear the set-id bits.
     if (files.fchmod(m_file, earlier.st_mode & 07777) != 0)
         return fail("giving it the permissions of the earlier file");
-    return true;
+    return takeGrants();
+}
+
+bool WholeFile::takeGrants()
+{
+    FileSystem &files = FileSystem::current();
+    const ssize_t size = files.getxattr(m_target.constData(), Grants, nullptr, 0);
+    if (size < 0 && (errno == ENODATA || errno == ENOTSUP))
+        return true;
+    std::vector<char> grants(std::size_t(std::max<ssize_t>(size, 0)));
+    if (size < 0
+        || files.getxattr(m_target.constData(), Grants, grants.data(), grants.size()) != size)
+        return fail("reading the rights that the earlier file gives");
+    if (files.fsetxattr(m_file, Grants, grants.data(), grants.size(), 0) == 0)
+        return true;
+    if (errno != EPERM && errno != ENOTSUP)
+        return fail("giving it the rights that the earlier file gives");
+    discardDraft();
+    return startInPlace();
 }
 
 bool WholeFile::startInPlace()

@@ -10,10 +10,12 @@
 #include "tests/support/Matchers.h"
 
 #include <QTemporaryDir>
+#include <QtEndian>
 
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <climits>
@@ -807,6 +809,47 @@ TEST_F(WholeFileIn, EveryNameOwnerGroupAndPermissionIsKept)
         GTEST_SKIP() << "without the rights to make a file that is "
                      << skipped.join("; "_qs).toStdString()
                      << " (the test needs to run as root, or in a second group)";
+}
+
+TEST_F(WholeFileIn, TheUsersThatTheFileIsSharedWithKeepTheirRights)
+{
+    constexpr const char *Grants = "system.posix_acl_access";
+    const auto entry = [](quint16 tag, quint16 rights, quint32 id) {
+        QByteArray bytes(8, '\0');
+        qToLittleEndian(tag, bytes.data());
+        qToLittleEndian(rights, bytes.data() + 2);
+        qToLittleEndian(id, bytes.data() + 4);
+        return bytes;
+    };
+    constexpr quint32 Nobody = quint32(-1);
+    QByteArray grants(4, '\0');
+    qToLittleEndian(quint32(2), grants.data()); // the format's version
+    // The owner, user 4321, the group, the most that users and groups named may have, others.
+    grants += entry(0x01, 6, Nobody) + entry(0x02, 6, 4321) + entry(0x04, 4, Nobody)
+              + entry(0x10, 6, Nobody) + entry(0x20, 0, Nobody);
+    const QByteArray name = QFile::encodeName(path);
+    if (setxattr(name.constData(), Grants, grants.constData(), std::size_t(grants.size()), 0) != 0)
+        GTEST_SKIP() << "the test folder's file system shares no file with single users";
+    const auto grantsOf = [&] {
+        QByteArray read(256, '\0');
+        const ssize_t size = getxattr(name.constData(), Grants, read.data(), 256);
+        return read.left(int(std::max<ssize_t>(size, 0)));
+    };
+    const QByteArray before = grantsOf();
+    ASSERT_FALSE(before.isEmpty());
+
+    for (const bool hasNamelessFiles : {true, false}) {
+        SCOPED_TRACE(hasNamelessFiles ? "nameless draft" : "named draft");
+        const QStringList entries = entriesOf(folder.path());
+        {
+            const OnceFailingDisk disk(OnceFailingDisk::None, hasNamelessFiles);
+            EXPECT_EQ(save(path), QString());
+        }
+        EXPECT_EQ(contentOf(path), later);
+        EXPECT_EQ(grantsOf(), before);
+        EXPECT_EQ(statusOf(path).st_mode & 0777, 0660u);
+        EXPECT_EQ(entriesOf(folder.path()), entries);
+    }
 }
 
 TEST_F(WholeFileIn, EveryNameOfTheFileShowsTheNewContents)
