@@ -13,6 +13,7 @@
 #include <QtEndian>
 
 #include <fcntl.h>
+#include <grp.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <sys/xattr.h>
@@ -849,6 +850,69 @@ TEST_F(WholeFileIn, TheUsersThatTheFileIsSharedWithKeepTheirRights)
         EXPECT_EQ(grantsOf(), before);
         EXPECT_EQ(statusOf(path).st_mode & 0777, 0660u);
         EXPECT_EQ(entriesOf(folder.path()), entries);
+    }
+}
+
+TEST_F(WholeFileIn, AUserWithoutTheRightsOfAnAdministratorKeepsOwnersGroupsAndReadOnlyFiles)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "the test needs to run as root, to save as other users";
+    constexpr uid_t Owner = 4321;
+    constexpr uid_t Saver = 4322;
+    constexpr gid_t Shared = 4321;
+    constexpr gid_t NotTheSavers = 4323;
+    struct Case
+    {
+        const char *what;
+        uid_t owner;
+        gid_t group;
+        mode_t mode;
+        const char *failure;
+    };
+    const Case cases[] = {
+        {"another member's, shared with the group", Owner, Shared, 0660, ""},
+        {"the saver's, of a group that is not the saver's", Saver, NotTheSavers, 0640, ""},
+        {"another user's, that the saver may only read", Owner, Shared, 0644,
+         "writing over the earlier file failed: Permission denied"},
+        {"the saver's own", Saver, Saver, 0640, ""},
+        {"the saver's, made read-only", Saver, Saver, 0444,
+         "writing over the earlier file failed: Permission denied"},
+    };
+    ASSERT_EQ(chmod(QFile::encodeName(folder.path()).constData(), 0777), 0);
+    for (const Case &row : cases) {
+        SCOPED_TRACE(row.what);
+        writeFile(path, earlier);
+        const QByteArray name = QFile::encodeName(path);
+        ASSERT_EQ(chown(name.constData(), row.owner, row.group), 0);
+        ASSERT_EQ(chmod(name.constData(), row.mode), 0);
+        int channel[2];
+        ASSERT_EQ(pipe(channel), 0);
+        const pid_t saver = fork();
+        ASSERT_GE(saver, 0);
+        if (saver == 0) {
+            const gid_t groups[] = {Saver, Shared};
+            if (setgroups(2, groups) != 0 || setgid(Saver) != 0 || setuid(Saver) != 0)
+                _exit(1);
+            const QByteArray failure = save(path).toUtf8();
+            _exit(write(channel[1], failure.constData(), std::size_t(failure.size()))
+                          == failure.size()
+                      ? 0
+                      : 1);
+        }
+        close(channel[1]);
+        char failure[512] = {};
+        const ssize_t read = ::read(channel[0], failure, sizeof failure - 1);
+        close(channel[0]);
+        int exit = 0;
+        waitpid(saver, &exit, 0);
+        ASSERT_TRUE(WIFEXITED(exit) && WEXITSTATUS(exit) == 0);
+        EXPECT_EQ(std::string(failure, std::size_t(std::max<ssize_t>(read, 0))), row.failure);
+        const struct stat status = statusOf(path);
+        EXPECT_EQ(contentOf(path), *row.failure ? earlier : later);
+        EXPECT_EQ(status.st_uid, row.owner);
+        EXPECT_EQ(status.st_gid, row.group);
+        EXPECT_EQ(status.st_mode & 07777, row.mode);
+        EXPECT_EQ(entriesOf(folder.path()), QStringList{"project.sqlite"_qs});
     }
 }
 
