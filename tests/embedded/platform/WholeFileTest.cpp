@@ -385,6 +385,8 @@ public:
         if (isFolder && failsNow(OpenFolder))
             return failWith(EACCES);
         const int file = FileSystem::open(path, flags, mode);
+        if (file >= 0 && (flags & O_CREAT))
+            created.push_back(path);
         // The new contents go to a nameless file, a named draft or the earlier file itself.
         if (file >= 0 && (isNameless || (flags & O_ACCMODE) == O_WRONLY))
             m_drafts.insert(file);
@@ -453,6 +455,9 @@ public:
         return m_givesOwners ? FileSystem::fchown(file, owner, group) : failWith(EPERM);
     }
 
+    /// The paths of the files made, in order.
+    std::vector<QByteArray> created;
+
 private:
     bool failsNow(Step step) { return step == m_step && !std::exchange(m_hasFailed, true); }
     static int failWith(int reason)
@@ -476,13 +481,14 @@ protected:
     void SetUp() override { writeFile(path, earlier); }
 
     /// Writes the new contents as a host would, and says why that failed.
-    static QString save(const QString &at, const QByteArray &contents)
+    static QString save(const QString &at, const QByteArray &contents, bool *isSaved = nullptr)
     {
         embedded::WholeFile file(at);
-        if (file.write(contents.left(contents.size() / 2))
-            && file.write(contents.mid(contents.size() / 2)) && file.commit())
-            return {};
-        return file.errorString();
+        const bool isCommitted = file.write(contents.left(contents.size() / 2))
+                                 && file.write(contents.mid(contents.size() / 2)) && file.commit();
+        if (isSaved)
+            *isSaved = file.isSaved();
+        return isCommitted ? QString() : file.errorString();
     }
     QString save(const QString &at) const { return save(at, later); }
 
@@ -553,12 +559,14 @@ TEST_F(WholeFileIn, EveryWayKeepsTheEarlierContentsWhateverStepFails)
             const QStringList entries = entriesOf(folder.path());
             const ino_t file = statusOf(path).st_ino;
             QString failure;
+            bool isSaved = false;
             {
                 const OnceFailingDisk disk(step, way == Way::Nameless);
-                failure = save(path, contents);
+                failure = save(path, contents, &isSaved);
             }
             EXPECT_THAT(failure.toStdString(),
                         *says ? Matcher<std::string>(StartsWith(says)) : IsEmpty());
+            EXPECT_EQ(isSaved, bool(saved));
             EXPECT_TRUE(contentOf(path) == (saved ? contents : earlier));
             EXPECT_EQ(entriesOf(folder.path()), entries);
             if (way == Way::InPlace) {
@@ -663,6 +671,8 @@ TEST_F(WholeFileIn, TheDraftOfAnyLegalNameFitsTheSystemsLimit)
             EXPECT_EQ(save(target), QString());
             EXPECT_EQ(contentOf(target), later);
             EXPECT_EQ(entriesOf(folder.path()), entries);
+            for (const QByteArray &draft : disk.created)
+                EXPECT_EQ(QString::fromUtf8(draft).toUtf8(), draft) << "ends in whole characters";
         }
     }
 }
@@ -790,21 +800,24 @@ TEST_F(WholeFileIn, EveryNameOwnerGroupAndPermissionIsKept)
             skipped.append(QString::fromUtf8(row.what));
             continue;
         }
-        writeFile(path, earlier);
-        const QByteArray name = QFile::encodeName(path);
-        ASSERT_EQ(chown(name.constData(), row.owner, row.group), 0);
-        ASSERT_EQ(chmod(name.constData(), row.mode), 0);
-        const QStringList entries = entriesOf(folder.path());
-        {
-            const OnceFailingDisk disk(OnceFailingDisk::None, true, row.givesOwners);
-            EXPECT_EQ(save(path), QString());
+        for (const bool nameless : {true, false}) {
+            SCOPED_TRACE(nameless ? "nameless draft" : "named draft");
+            writeFile(path, earlier);
+            const QByteArray name = QFile::encodeName(path);
+            ASSERT_EQ(chown(name.constData(), row.owner, row.group), 0);
+            ASSERT_EQ(chmod(name.constData(), row.mode), 0);
+            const QStringList entries = entriesOf(folder.path());
+            {
+                const OnceFailingDisk disk(OnceFailingDisk::None, nameless, row.givesOwners);
+                EXPECT_EQ(save(path), QString());
+            }
+            const struct stat status = statusOf(path);
+            EXPECT_EQ(contentOf(path), later);
+            EXPECT_EQ(status.st_uid, row.owner);
+            EXPECT_EQ(status.st_gid, row.group);
+            EXPECT_EQ(status.st_mode & 07777, row.mode);
+            EXPECT_EQ(entriesOf(folder.path()), entries);
         }
-        const struct stat status = statusOf(path);
-        EXPECT_EQ(contentOf(path), later);
-        EXPECT_EQ(status.st_uid, row.owner);
-        EXPECT_EQ(status.st_gid, row.group);
-        EXPECT_EQ(status.st_mode & 07777, row.mode);
-        EXPECT_EQ(entriesOf(folder.path()), entries);
     }
     if (!skipped.isEmpty())
         GTEST_SKIP() << "without the rights to make a file that is "
