@@ -864,6 +864,21 @@ TEST_F(WholeFileIn, TheUsersThatTheFileIsSharedWithKeepTheirRights)
         EXPECT_EQ(statusOf(path).st_mode & 0777, 0660u);
         EXPECT_EQ(entriesOf(folder.path()), entries);
     }
+
+    /// Will not let a new file give the rights.
+    struct : embedded::FileSystemOverride
+    {
+        int fsetxattr(int, const char *, const void *, size_t, int) override
+        {
+            errno = EPERM;
+            return -1;
+        }
+    } disk;
+    const ino_t file = statusOf(path).st_ino;
+    EXPECT_EQ(save(path, earlier), QString());
+    EXPECT_EQ(contentOf(path), earlier);
+    EXPECT_EQ(statusOf(path).st_ino, file) << "written in place";
+    EXPECT_EQ(grantsOf(), before);
 }
 
 TEST_F(WholeFileIn, AUserWithoutTheRightsOfAnAdministratorKeepsOwnersGroupsAndReadOnlyFiles)
