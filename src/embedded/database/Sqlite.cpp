@@ -79,7 +79,9 @@ void leaveLogMode(unsigned char *image, sqlite3_int64 size, const QString &path)
     constexpr unsigned char Log = 2;
     if (size < VersionsAt + 2 || image[VersionsAt] != Log || image[VersionsAt + 1] != Log)
         return;
-    const QString log = path + QStringLiteral("-wal");
+    // Beside the file that the links on the way lead to, where SQLite keeps it.
+    const QString file = QFileInfo(path).canonicalFilePath();
+    const QString log = (file.isEmpty() ? path : file) + QStringLiteral("-wal");
     struct stat status = {};
     if (FileSystem::current().stat(QFile::encodeName(log).constData(), &status) == 0
         && status.st_size > 0)

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -94,6 +95,16 @@ int FileSystem::fchmod(int file, mode_t mode)
 int FileSystem::fchown(int file, uid_t owner, gid_t group)
 {
     return ::fchown(file, owner, group);
+}
+
+ssize_t FileSystem::getxattr(const char *path, const char *name, void *value, size_t size)
+{
+    return ::getxattr(path, name, value, size);
+}
+
+int FileSystem::fsetxattr(int file, const char *name, const void *value, size_t size, int flags)
+{
+    return ::fsetxattr(file, name, value, size, flags);
 }
 
 int FileSystem::ftruncate(int file, off_t size)

@@ -32,6 +32,8 @@ public:
     virtual int access(const char *path, int mode);
     virtual int fchmod(int file, mode_t mode);
     virtual int fchown(int file, uid_t owner, gid_t group);
+    virtual ssize_t getxattr(const char *path, const char *name, void *value, size_t size);
+    virtual int fsetxattr(int file, const char *name, const void *value, size_t size, int flags);
     virtual int ftruncate(int file, off_t size);
     virtual int flock(int file, int operation);
     virtual off_t lseek(int file, off_t offset, int whence);

@@ -9,6 +9,7 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -21,6 +22,9 @@ QString lastFailureText;
 
 /// Where a nameless file can be reached by name, to give it one.
 constexpr const char *OpenFiles = "/proc/self/fd/";
+
+/// The rights that a file gives users and groups besides its owner and group.
+constexpr const char *Grants = "system.posix_acl_access";
 
 constexpr int Attempts = 16;
 constexpr mode_t Permissions = 0666; // less what the user's umask takes away
@@ -112,15 +116,16 @@ bool WholeFile::resolve()
         }
 
         const auto loop = std::find(followed.begin(), followed.end(), target);
-        if (loop != followed.end() || followed.size() == MostLinks) {
+        if (loop != followed.end()) {
             QStringList links;
-            for (auto link = loop == followed.end() ? followed.begin() : loop;
-                 link != followed.end(); ++link)
+            for (auto link = loop; link != followed.end(); ++link)
                 links.append(nameOf(*link));
             links.append(nameOf(target));
             return refuse(QStringLiteral("its links lead round in a loop: %1")
                               .arg(links.join(QStringLiteral(" -> "))));
         }
+        if (followed.size() == MostLinks)
+            return refuse(QStringLiteral("it passes through more than %1 links").arg(MostLinks));
         followed.push_back(target);
         char text[PATH_MAX];
         const ssize_t length = files.readlink(target.constData(), text, sizeof text);
@@ -198,7 +203,25 @@ bool WholeFile::takeOwnerAndPermissions(const struct stat &earlier)
     // After the owner, which may clear the set-id bits.
     if (files.fchmod(m_file, earlier.st_mode & 07777) != 0)
         return fail("giving it the permissions of the earlier file");
-    return true;
+    return takeGrants();
+}
+
+bool WholeFile::takeGrants()
+{
+    FileSystem &files = FileSystem::current();
+    const ssize_t size = files.getxattr(m_target.constData(), Grants, nullptr, 0);
+    if (size < 0 && (errno == ENODATA || errno == ENOTSUP))
+        return true;
+    std::vector<char> grants(std::size_t(std::max<ssize_t>(size, 0)));
+    if (size < 0
+        || files.getxattr(m_target.constData(), Grants, grants.data(), grants.size()) != size)
+        return fail("reading the rights that the earlier file gives");
+    if (files.fsetxattr(m_file, Grants, grants.data(), grants.size(), 0) == 0)
+        return true;
+    if (errno != EPERM && errno != ENOTSUP)
+        return fail("giving it the rights that the earlier file gives");
+    discardDraft();
+    return startInPlace();
 }
 
 bool WholeFile::startInPlace()
@@ -245,9 +268,13 @@ bool WholeFile::copyAside()
         m_draft.clear();
         return failWith("copying the earlier file aside");
     }
-    // Whoever may read the file may read its copy, should it outlive a crash.
-    files.fchown(m_copy, uid_t(-1), earlier.st_gid);
-    if (files.fchmod(m_copy, earlier.st_mode & 0777) != 0 || !copyContents(source, m_copy)
+    // Whoever may read the file may read its copy, should it outlive a crash. A group that the
+    // system will not give the copy gets none of the file's rights.
+    constexpr mode_t GroupRights = 0070;
+    mode_t rights = earlier.st_mode & 0777;
+    if (files.fchown(m_copy, uid_t(-1), earlier.st_gid) != 0)
+        rights &= ~GroupRights;
+    if (files.fchmod(m_copy, rights) != 0 || !copyContents(source, m_copy)
         || files.fsync(m_copy) != 0 || !syncFolder())
         return failWith("copying the earlier file aside");
     return files.close(source) == 0 || fail("copying the earlier file aside");

@@ -17,7 +17,7 @@ namespace embedded {
 /// leaves nothing behind. On a file system without nameless files the draft has its hidden name
 /// from the start. The path is resolved as the system resolves it: the links on the way stay, and
 /// the file at their end is replaced. The new file takes the owner, group and permissions of the
-/// earlier one.
+/// earlier one, and the rights that it gives single users and groups besides.
 ///
 /// Where the system will not let a new file have that owner and group, or the earlier file has
 /// more than one name, the earlier file is written in place instead, with a copy of it beside it
@@ -57,6 +57,7 @@ private:
     bool start();
     bool createDraft();
     bool takeOwnerAndPermissions(const struct stat &earlier);
+    bool takeGrants();
     bool startInPlace();
     bool copyAside();
     bool nameDraft();

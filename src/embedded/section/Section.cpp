@@ -92,6 +92,21 @@ PVLSBESideLine readSideLine(Archive &archive)
     return {znt::CLine2d(start, end), archive.ReadBool()};
 }
 
+bool isFinite(const znt::CVec2d &point)
+{
+    return point.IsFinite();
+}
+
+bool allFinite(const std::vector<znt::CVec2d> &points)
+{
+    return std::all_of(points.begin(), points.end(), isFinite);
+}
+
+bool hasFiniteEnds(const PVLSBESideLine &side)
+{
+    return isFinite(side.line.StartPoint()) && isFinite(side.line.EndPoint());
+}
+
 } // namespace
 
 Section Section::rectangular(double width, double depth, int barsPerSide, double diameter)
@@ -123,18 +138,12 @@ znt::CLoop Section::rectangle(double width, double depth)
 
 bool Section::hasFinitePoints() const
 {
-    const auto isFinite = [](const znt::CVec2d &point) { return point.IsFinite(); };
-    const auto allFinite = [&isFinite](const auto &points) {
-        return std::all_of(points.begin(), points.end(), isFinite);
-    };
     return allFinite(outline)
            && std::all_of(pointBars.begin(), pointBars.end(),
-                          [&](const PointBar &bar) { return !bar.point || isFinite(*bar.point); })
+                          [](const PointBar &bar) { return !bar.point || isFinite(*bar.point); })
            && std::all_of(lineBars.begin(), lineBars.end(),
-                          [&](const LineBar &bar) { return allFinite(bar.path); })
-           && std::all_of(sideLines.begin(), sideLines.end(), [&](const PVLSBESideLine &side) {
-                  return isFinite(side.line.StartPoint()) && isFinite(side.line.EndPoint());
-              });
+                          [](const LineBar &bar) { return allFinite(bar.path); })
+           && std::all_of(sideLines.begin(), sideLines.end(), hasFiniteEnds);
 }
 
 znt::CRefPtr<znt::CStream> Section::toStream() const
@@ -175,7 +184,6 @@ std::optional<Section> Section::fromStream(const znt::CStream *stream,
 template<typename Note>
 void Section::leaveOutWhatIsNotFinite(Note note)
 {
-    const auto isFinite = [](const znt::CVec2d &point) { return point.IsFinite(); };
     const auto leaveOut = [](auto &items, auto isKept) {
         const auto kept = std::stable_partition(items.begin(), items.end(), isKept);
         const auto count = std::to_string(items.end() - kept);
@@ -183,7 +191,7 @@ void Section::leaveOutWhatIsNotFinite(Note note)
         return count;
     };
     constexpr const char *NotFinite = " not finite, left out";
-    if (!std::all_of(outline.begin(), outline.end(), isFinite))
+    if (!allFinite(outline))
         note("has outline points" + std::string(NotFinite) + ": " + leaveOut(outline, isFinite));
     for (PointBar &bar : pointBars) {
         if (bar.point && !isFinite(*bar.point)) {
@@ -193,13 +201,10 @@ void Section::leaveOutWhatIsNotFinite(Note note)
         }
     }
     for (LineBar &bar : lineBars) {
-        if (!std::all_of(bar.path.begin(), bar.path.end(), isFinite))
+        if (!allFinite(bar.path))
             note("has line bar " + std::to_string(bar.id) + " with path points" + NotFinite + ": "
                  + leaveOut(bar.path, isFinite));
     }
-    const auto hasFiniteEnds = [&isFinite](const PVLSBESideLine &side) {
-        return isFinite(side.line.StartPoint()) && isFinite(side.line.EndPoint());
-    };
     if (!std::all_of(sideLines.begin(), sideLines.end(), hasFiniteEnds))
         note("has side lines with ends" + std::string(NotFinite) + ": "
              + leaveOut(sideLines, hasFiniteEnds));

@@ -565,6 +565,14 @@ TEST_F(Database, AFileInWriteAheadLogModeOpensUnlessItsLogHoldsChanges)
                                 "that are not in the file yet"),
                       HasSubstr("journal mode to DELETE")));
     EXPECT_EQ(recordsOf(project), edited);
+
+    // SQLite keeps the log beside the file that a link leads to, not beside the link.
+    const QTemporaryDir elsewhere;
+    const QString link = elsewhere.filePath("link.sqlite"_qs);
+    ASSERT_TRUE(QFile::link(path, link));
+    EXPECT_THAT(project.openDatabase(link).error.toStdString(),
+                HasSubstr("it keeps a log of changes beside it, in \"项目 1.sqlite-wal\""));
+    EXPECT_EQ(recordsOf(project), edited);
 }
 
 TEST(Archive, StaysFailedOnceItRunsShort)

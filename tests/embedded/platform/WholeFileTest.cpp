@@ -10,10 +10,13 @@
 #include "tests/support/Matchers.h"
 
 #include <QTemporaryDir>
+#include <QtEndian>
 
 #include <fcntl.h>
+#include <grp.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <climits>
@@ -382,6 +385,8 @@ public:
         if (isFolder && failsNow(OpenFolder))
             return failWith(EACCES);
         const int file = FileSystem::open(path, flags, mode);
+        if (file >= 0 && (flags & O_CREAT))
+            created.push_back(path);
         // The new contents go to a nameless file, a named draft or the earlier file itself.
         if (file >= 0 && (isNameless || (flags & O_ACCMODE) == O_WRONLY))
             m_drafts.insert(file);
@@ -450,6 +455,9 @@ public:
         return m_givesOwners ? FileSystem::fchown(file, owner, group) : failWith(EPERM);
     }
 
+    /// The paths of the files made, in order.
+    std::vector<QByteArray> created;
+
 private:
     bool failsNow(Step step) { return step == m_step && !std::exchange(m_hasFailed, true); }
     static int failWith(int reason)
@@ -473,13 +481,14 @@ protected:
     void SetUp() override { writeFile(path, earlier); }
 
     /// Writes the new contents as a host would, and says why that failed.
-    static QString save(const QString &at, const QByteArray &contents)
+    static QString save(const QString &at, const QByteArray &contents, bool *isSaved = nullptr)
     {
         embedded::WholeFile file(at);
-        if (file.write(contents.left(contents.size() / 2))
-            && file.write(contents.mid(contents.size() / 2)) && file.commit())
-            return {};
-        return file.errorString();
+        const bool isCommitted = file.write(contents.left(contents.size() / 2))
+                                 && file.write(contents.mid(contents.size() / 2)) && file.commit();
+        if (isSaved)
+            *isSaved = file.isSaved();
+        return isCommitted ? QString() : file.errorString();
     }
     QString save(const QString &at) const { return save(at, later); }
 
@@ -550,12 +559,14 @@ TEST_F(WholeFileIn, EveryWayKeepsTheEarlierContentsWhateverStepFails)
             const QStringList entries = entriesOf(folder.path());
             const ino_t file = statusOf(path).st_ino;
             QString failure;
+            bool isSaved = false;
             {
                 const OnceFailingDisk disk(step, way == Way::Nameless);
-                failure = save(path, contents);
+                failure = save(path, contents, &isSaved);
             }
             EXPECT_THAT(failure.toStdString(),
                         *says ? Matcher<std::string>(StartsWith(says)) : IsEmpty());
+            EXPECT_EQ(isSaved, bool(saved));
             EXPECT_TRUE(contentOf(path) == (saved ? contents : earlier));
             EXPECT_EQ(entriesOf(folder.path()), entries);
             if (way == Way::InPlace) {
@@ -604,6 +615,45 @@ TEST_F(WholeFileIn, InPlaceKeepsTheEarlierContentsBesideItWhenTheyCannotBePutBac
     EXPECT_EQ(contentOf(root.filePath(kept.front())), earlier);
 }
 
+TEST_F(WholeFileIn, TheCopyAsideIsReadableByNoGroupThatCouldNotReadTheFile)
+{
+    constexpr gid_t OtherGroup = 4321;
+    const QByteArray name = QFile::encodeName(path);
+    if (chown(name.constData(), uid_t(-1), OtherGroup) != 0)
+        GTEST_SKIP() << "without the rights to give a file another group";
+    ASSERT_EQ(chmod(name.constData(), 0640), 0);
+    ASSERT_EQ(link(name.constData(), QFile::encodeName(root.filePath("other name"_qs))), 0);
+    /// Sees the copy once it is whole, where the system will not give it the file's group.
+    struct : embedded::FileSystemOverride
+    {
+        int open(const char *at, int flags, mode_t mode) override
+        {
+            const int file = FileSystem::open(at, flags, mode);
+            if (file >= 0 && (flags & O_CREAT) && (flags & O_ACCMODE) == O_RDWR)
+                copy = file;
+            return file;
+        }
+        int fchown(int, uid_t, gid_t) override
+        {
+            errno = EPERM;
+            return -1;
+        }
+        int fsync(int file) override
+        {
+            if (file == copy)
+                fstat(file, &status);
+            return FileSystem::fsync(file);
+        }
+        int copy = -1;
+        struct stat status = {};
+    } disk;
+    EXPECT_EQ(save(path), QString());
+    ASSERT_GE(disk.copy, 0);
+    EXPECT_NE(disk.status.st_gid, OtherGroup);
+    EXPECT_EQ(disk.status.st_mode & 0777, 0600u);
+    EXPECT_EQ(contentOf(path), later);
+}
+
 TEST_F(WholeFileIn, TheDraftOfAnyLegalNameFitsTheSystemsLimit)
 {
     const QString names[] = {
@@ -621,6 +671,8 @@ TEST_F(WholeFileIn, TheDraftOfAnyLegalNameFitsTheSystemsLimit)
             EXPECT_EQ(save(target), QString());
             EXPECT_EQ(contentOf(target), later);
             EXPECT_EQ(entriesOf(folder.path()), entries);
+            for (const QByteArray &draft : disk.created)
+                EXPECT_EQ(QString::fromUtf8(draft).toUtf8(), draft) << "ends in whole characters";
         }
     }
 }
@@ -694,6 +746,22 @@ TEST_F(WholeFileIn, ALoopOfLinksIsRefusedAndNamed)
         EXPECT_TRUE(QFileInfo(root.filePath(QString::fromUtf8(link))).isSymLink()) << link;
 }
 
+TEST_F(WholeFileIn, AsManyLinksAreFollowedAsTheSystemFollows)
+{
+    constexpr int MostLinks = 40;
+    const auto linkName = [&](int link) { return root.filePath("link %1"_qs.arg(link)); };
+    QString previous = path;
+    for (int link = 1; link <= MostLinks + 1; ++link) {
+        ASSERT_TRUE(QFile::link(previous, linkName(link)));
+        previous = linkName(link);
+    }
+    EXPECT_EQ(save(linkName(MostLinks + 1)), "it passes through more than 40 links"_qs);
+    EXPECT_EQ(contentOf(path), earlier);
+    EXPECT_EQ(save(linkName(MostLinks)), QString());
+    EXPECT_EQ(contentOf(path), later);
+    EXPECT_TRUE(QFileInfo(linkName(1)).isSymLink());
+}
+
 TEST_F(WholeFileIn, EveryNameOwnerGroupAndPermissionIsKept)
 {
     constexpr uid_t OtherUser = 4321;
@@ -732,26 +800,148 @@ TEST_F(WholeFileIn, EveryNameOwnerGroupAndPermissionIsKept)
             skipped.append(QString::fromUtf8(row.what));
             continue;
         }
-        writeFile(path, earlier);
-        const QByteArray name = QFile::encodeName(path);
-        ASSERT_EQ(chown(name.constData(), row.owner, row.group), 0);
-        ASSERT_EQ(chmod(name.constData(), row.mode), 0);
-        const QStringList entries = entriesOf(folder.path());
-        {
-            const OnceFailingDisk disk(OnceFailingDisk::None, true, row.givesOwners);
-            EXPECT_EQ(save(path), QString());
+        for (const bool nameless : {true, false}) {
+            SCOPED_TRACE(nameless ? "nameless draft" : "named draft");
+            writeFile(path, earlier);
+            const QByteArray name = QFile::encodeName(path);
+            ASSERT_EQ(chown(name.constData(), row.owner, row.group), 0);
+            ASSERT_EQ(chmod(name.constData(), row.mode), 0);
+            const QStringList entries = entriesOf(folder.path());
+            {
+                const OnceFailingDisk disk(OnceFailingDisk::None, nameless, row.givesOwners);
+                EXPECT_EQ(save(path), QString());
+            }
+            const struct stat status = statusOf(path);
+            EXPECT_EQ(contentOf(path), later);
+            EXPECT_EQ(status.st_uid, row.owner);
+            EXPECT_EQ(status.st_gid, row.group);
+            EXPECT_EQ(status.st_mode & 07777, row.mode);
+            EXPECT_EQ(entriesOf(folder.path()), entries);
         }
-        const struct stat status = statusOf(path);
-        EXPECT_EQ(contentOf(path), later);
-        EXPECT_EQ(status.st_uid, row.owner);
-        EXPECT_EQ(status.st_gid, row.group);
-        EXPECT_EQ(status.st_mode & 07777, row.mode);
-        EXPECT_EQ(entriesOf(folder.path()), entries);
     }
     if (!skipped.isEmpty())
         GTEST_SKIP() << "without the rights to make a file that is "
                      << skipped.join("; "_qs).toStdString()
                      << " (the test needs to run as root, or in a second group)";
+}
+
+TEST_F(WholeFileIn, TheUsersThatTheFileIsSharedWithKeepTheirRights)
+{
+    constexpr const char *Grants = "system.posix_acl_access";
+    const auto entry = [](quint16 tag, quint16 rights, quint32 id) {
+        QByteArray bytes(8, '\0');
+        qToLittleEndian(tag, bytes.data());
+        qToLittleEndian(rights, bytes.data() + 2);
+        qToLittleEndian(id, bytes.data() + 4);
+        return bytes;
+    };
+    constexpr quint32 Nobody = quint32(-1);
+    QByteArray grants(4, '\0');
+    qToLittleEndian(quint32(2), grants.data()); // the format's version
+    // The owner, user 4321, the group, the most that users and groups named may have, others.
+    grants += entry(0x01, 6, Nobody) + entry(0x02, 6, 4321) + entry(0x04, 4, Nobody)
+              + entry(0x10, 6, Nobody) + entry(0x20, 0, Nobody);
+    const QByteArray name = QFile::encodeName(path);
+    if (setxattr(name.constData(), Grants, grants.constData(), std::size_t(grants.size()), 0) != 0)
+        GTEST_SKIP() << "the test folder's file system shares no file with single users";
+    const auto grantsOf = [&] {
+        QByteArray read(256, '\0');
+        const ssize_t size = getxattr(name.constData(), Grants, read.data(), 256);
+        return read.left(int(std::max<ssize_t>(size, 0)));
+    };
+    const QByteArray before = grantsOf();
+    ASSERT_FALSE(before.isEmpty());
+
+    for (const bool hasNamelessFiles : {true, false}) {
+        SCOPED_TRACE(hasNamelessFiles ? "nameless draft" : "named draft");
+        const QStringList entries = entriesOf(folder.path());
+        {
+            const OnceFailingDisk disk(OnceFailingDisk::None, hasNamelessFiles);
+            EXPECT_EQ(save(path), QString());
+        }
+        EXPECT_EQ(contentOf(path), later);
+        EXPECT_EQ(grantsOf(), before);
+        EXPECT_EQ(statusOf(path).st_mode & 0777, 0660u);
+        EXPECT_EQ(entriesOf(folder.path()), entries);
+    }
+
+    /// Will not let a new file give the rights.
+    struct : embedded::FileSystemOverride
+    {
+        int fsetxattr(int, const char *, const void *, size_t, int) override
+        {
+            errno = EPERM;
+            return -1;
+        }
+    } disk;
+    const ino_t file = statusOf(path).st_ino;
+    EXPECT_EQ(save(path, earlier), QString());
+    EXPECT_EQ(contentOf(path), earlier);
+    EXPECT_EQ(statusOf(path).st_ino, file) << "written in place";
+    EXPECT_EQ(grantsOf(), before);
+}
+
+TEST_F(WholeFileIn, AUserWithoutTheRightsOfAnAdministratorKeepsOwnersGroupsAndReadOnlyFiles)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "the test needs to run as root, to save as other users";
+    constexpr uid_t Owner = 4321;
+    constexpr uid_t Saver = 4322;
+    constexpr gid_t Shared = 4321;
+    constexpr gid_t NotTheSavers = 4323;
+    struct Case
+    {
+        const char *what;
+        uid_t owner;
+        gid_t group;
+        mode_t mode;
+        const char *failure;
+    };
+    const Case cases[] = {
+        {"another member's, shared with the group", Owner, Shared, 0660, ""},
+        {"the saver's, of a group that is not the saver's", Saver, NotTheSavers, 0640, ""},
+        {"another user's, that the saver may only read", Owner, Shared, 0644,
+         "writing over the earlier file failed: Permission denied"},
+        {"the saver's own", Saver, Saver, 0640, ""},
+        {"the saver's, made read-only", Saver, Saver, 0444,
+         "writing over the earlier file failed: Permission denied"},
+    };
+    ASSERT_EQ(chmod(QFile::encodeName(folder.path()).constData(), 0777), 0);
+    for (const Case &row : cases) {
+        SCOPED_TRACE(row.what);
+        writeFile(path, earlier);
+        const QByteArray name = QFile::encodeName(path);
+        ASSERT_EQ(chown(name.constData(), row.owner, row.group), 0);
+        ASSERT_EQ(chmod(name.constData(), row.mode), 0);
+        int channel[2];
+        ASSERT_EQ(pipe(channel), 0);
+        const pid_t saver = fork();
+        ASSERT_GE(saver, 0);
+        if (saver == 0) {
+            const gid_t groups[] = {Saver, Shared};
+            if (setgroups(2, groups) != 0 || setgid(Saver) != 0 || setuid(Saver) != 0)
+                _exit(1);
+            const QByteArray failure = save(path).toUtf8();
+            _exit(write(channel[1], failure.constData(), std::size_t(failure.size()))
+                          == failure.size()
+                      ? 0
+                      : 1);
+        }
+        close(channel[1]);
+        char failure[512] = {};
+        const ssize_t read = ::read(channel[0], failure, sizeof failure - 1);
+        close(channel[0]);
+        int exit = 0;
+        waitpid(saver, &exit, 0);
+        ASSERT_TRUE(WIFEXITED(exit) && WEXITSTATUS(exit) == 0);
+        EXPECT_EQ(std::string(failure, std::size_t(std::max<ssize_t>(read, 0))), row.failure);
+        const struct stat status = statusOf(path);
+        EXPECT_EQ(contentOf(path), *row.failure ? earlier : later);
+        EXPECT_EQ(status.st_uid, row.owner);
+        EXPECT_EQ(status.st_gid, row.group);
+        EXPECT_EQ(status.st_mode & 07777, row.mode);
+        EXPECT_EQ(entriesOf(folder.path()), QStringList{"project.sqlite"_qs});
+    }
 }
 
 TEST_F(WholeFileIn, EveryNameOfTheFileShowsTheNewContents)
