@@ -575,6 +575,32 @@ TEST_F(Database, AFileInWriteAheadLogModeOpensUnlessItsLogHoldsChanges)
     EXPECT_EQ(recordsOf(project), edited);
 }
 
+// The sample's project of two floors with a column each, as the version before the file layer
+// learnt to name unread streams wrote it: the bars, their lines, the sections and the settings.
+TEST_F(Database, AFileOfTheVersionBeforeOpensWhollyAndSavesToTheSameBytes)
+{
+    const QString earlier = QStringLiteral(KRS_EARLIER_PROJECT);
+    const embedded::Outcome opened = project.openDatabase(earlier);
+    ASSERT_TRUE(opened) << opened.error.toStdString();
+    EXPECT_THAT(opened.unread, IsEmpty());
+
+    KRSColumnStraightBarManager &store = *KRSColumnStraightBarManager::instance();
+    store.resetService(&project);
+    znt::CFileAddressList addresses;
+    table->GetAllRecords(addresses);
+    ASSERT_EQ(addresses.size(), 24U);
+    for (const znt::FileAddress address : addresses) {
+        Bar *bar = store.find(HDWDBRecord(table, address).getInt64(L"ID", -1));
+        ASSERT_NE(bar, nullptr);
+        EXPECT_FALSE(bar->mainLine3d().empty()) << bar->id();
+        EXPECT_GT(bar->diameter(), 0) << bar->id();
+    }
+    store.resetService(nullptr);
+
+    ASSERT_TRUE(project.saveDatabase(path));
+    EXPECT_EQ(contentOf(path), contentOf(earlier));
+}
+
 TEST(Archive, StaysFailedOnceItRunsShort)
 {
     znt::WMemStream memory(QByteArray::fromHex("feffffff0101010101"));
