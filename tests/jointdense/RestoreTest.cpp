@@ -137,14 +137,22 @@ TEST_F(Restore, PutsWhatTheDenseSteelLacksIntoANewFoundationGroupOfTheLooseSteel
 
 TEST_F(Restore, GivesAShaftRangeMadeForAReturnedHoopTheSpacingOfItsZone)
 {
-    setFormat("C10/C8@150/200"_qs);
-    addHoops(FoundationHoop, "F[0 150] 50B 150B 250B"_qs, 10);
-    const Entity *shaft = addHoops(ShaftHoop, "H[3000 3500] 3000"_qs, 10);
-    addHoops(ShaftHoop, "L[1000 3000] 1200 1400"_qs, 8);
-    restore();
+    // Placed as the section says, each hoop takes the specification of its own section bar.
+    Section section = eightBars();
+    section.lineBars = {{0, {}, "C10/C8@100"_qs}, {12, {}, "C10/C8@150/200"_qs}};
+    project.setSection(*column->element(), section);
+    for (const QString &format : {"C10/C8@150/200"_qs, "PlaceAsSection"_qs}) {
+        clear();
+        setFormat(format);
+        addEntity(addGroup(FoundationHoop, 10, "12"_qs), "F[0 150] 50B 150B 250B"_qs);
+        const Entity *shaft = addEntity(addGroup(ShaftHoop, 10, "12"_qs), "H[3000 3500] 3000"_qs);
+        addEntity(addGroup(ShaftHoop, 8, "12"_qs), "L[1000 3000] 1200 1400"_qs);
+        restore();
 
-    ASSERT_EQ(textOf(shaft), "B[0 1000] 250 | H[3000 3500] 3000"_qs);
-    EXPECT_EQ(shaft->getHoopRange(0)->spacing(), 150) << "not the foundation's 100";
+        ASSERT_EQ(textOf(shaft), "B[0 1000] 250 | H[3000 3500] 3000"_qs) << format.toStdString();
+        EXPECT_EQ(shaft->getHoopRange(0)->spacing(), 150)
+            << format.toStdString() << ": not the foundation's 100, nor another section bar's";
+    }
 }
 
 TEST_F(Restore, AFoundationOfTwoSteelsGivesTheShaftItsHoopsAndTheLooseSteelBackItsOwn)

@@ -44,6 +44,9 @@ struct Recipe
     /// Whether the groups of all places show the same picture, so that only their hoops tell
     /// the places apart.
     bool isPictureShared = false;
+    /// Whether the hoops are placed as the section says, each place taking the specification of
+    /// its own section bar; a section bar of no place has another.
+    bool isPlacedAsSection = false;
 
     int places() const { return int(foundations.size()); }
 
@@ -162,6 +165,7 @@ protected:
         recipe.isPictureShared = pick(false, true);
         recipe.jointSpacing = pick(10, 20, 29, 30, 31, 50, 50, 75, 75, 100, 100);
         recipe.isDensifying = pick(true, true, true, true, true, true, true, true, true, false);
+        recipe.isPlacedAsSection = pick(false, false, true);
 
         // Laps from the floor, or about a border of the zones, where they may meet each other.
         const double borders[] = {layout.bottom, layout.lowDense.max, layout.highDense.min,
@@ -180,7 +184,14 @@ protected:
     void layOut(const Recipe &recipe)
     {
         clear();
-        setFormat(recipe.specification());
+        setFormat(recipe.isPlacedAsSection ? "PlaceAsSection"_qs : recipe.specification());
+        if (recipe.isPlacedAsSection) {
+            Section section = eightBars();
+            section.lineBars = {{0, {}, "C6@300"_qs}};
+            for (int place = 0; place < recipe.places(); ++place)
+                section.lineBars.push_back({20 + place, {}, recipe.specification()});
+            project.setSection(*column->element(), section);
+        }
         setFormula(QString::number(recipe.jointSpacing));
         project.calcSettings().setDefault(CalcSettingId::JointDenseEnabled,
                                           recipe.isDensifying ? "1"_qs : "0"_qs);
@@ -224,7 +235,7 @@ protected:
     QStringList state() const { return stateOf(cluster); }
 
     /// The groups in their order with their counts, remarks and section-bar ids, and the ranges
-    /// of their entities.
+    /// of their entities with their spacings.
     static QStringList stateOf(const NXBBarLineCluster &hoops)
     {
         QStringList lines;
@@ -238,9 +249,19 @@ protected:
                          .arg(group->getBarsCount())
                          .arg(group->getCountExpr(), group->getRemark());
             for (int j = 0; j < group->getCount(); ++j)
-                lines << "  "_qs + textOf(group->getEntity(j));
+                lines << "  "_qs + textOf(group->getEntity(j)) + spacingsOf(group->getEntity(j));
         }
         return lines;
+    }
+
+    /// The spacing of each range, which a densification gives the ranges it cuts from it.
+    static QString spacingsOf(const NXBCustomBarLineEntity *entity)
+    {
+        const auto &hoops = dynamic_cast<const Entity &>(*entity);
+        QString spacings = " @"_qs;
+        for (int i = 0; i < hoops.getHoopRangeCount(); ++i)
+            spacings += u' ' + QString::number(hoops.getHoopRange(i)->spacing());
+        return spacings;
     }
 
 private:
@@ -480,7 +501,8 @@ TEST_F(RoundTrip, RandomColumnsComeBackWholeAndDensifyAsTheyDidOnce)
             "seed " + std::to_string(seed) + ", " + recipe.specification().toStdString() + ", "
             + recipe.foundationText() + " in the foundation, joint spacing "
             + std::to_string(recipe.jointSpacing) + (recipe.isDensifying ? "" : ", switched off")
-            + (recipe.isPictureShared ? ", one picture" : "");
+            + (recipe.isPictureShared ? ", one picture" : "")
+            + (recipe.isPlacedAsSection ? ", placed as the section says" : "");
 
         notRestored += walked.restored != walked.laid;
         densifiedOtherwise += walked.twice != walked.once;

@@ -144,6 +144,9 @@ TEST_F(HoopMatching, GroupsMustDifferInJustWhatATestLeavesOut)
     Group *otherGrade = addGroup(NodeHoop);
     otherGrade->setBarLevel(TNXBBarLevel::A);
     EXPECT_THAT(verdicts(otherGrade), FieldsAre(false, false, true));
+    Group *otherGradeOnly = addGroup(ShaftHoop);
+    otherGradeOnly->setBarLevel(TNXBBarLevel::A);
+    EXPECT_THAT(verdicts(otherGradeOnly), FieldsAre(false, true, false)) << "a grade alone differs";
 
     void (*const changes[])(Group *) = {
         [](Group *g) { g->setFloorNum(1); },
