@@ -231,13 +231,13 @@ bool WholeFile::startInPlace()
     m_file = files.open(m_target.constData(), O_WRONLY | O_CLOEXEC);
     if (m_file < 0)
         return fail("writing over the earlier file");
-    // Saves in place of one file take turns, each from the copy to the close; one that wrote over
+    // Saves in place of one file take turns, each from here to the close; one that wrote over
     // another's would leave a mixture of both.
     while (files.flock(m_file, LOCK_EX) != 0) {
         if (errno != EINTR)
             return fail("waiting for another save of it");
     }
-    return copyAside();
+    return true;
 }
 
 bool WholeFile::copyAside()
@@ -250,8 +250,13 @@ bool WholeFile::copyAside()
             files.close(source);
         return fail("reading the earlier file");
     }
-    // As it is once this save has its turn.
+    // As it is now that this save has its turn.
     m_earlierSize = earlier.st_size;
+    // Nameless until it is whole, so that a save that dies while copying leaves nothing.
+    if (files.access(OpenFiles, X_OK) == 0) {
+        m_copy = files.open(folderOf(m_target).constData(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
+    }
+    const bool isNameless = m_copy >= 0;
     for (int attempt = 0; attempt < Attempts && m_copy < 0; ++attempt) {
         m_draft = draftNameFor(m_target);
         m_copy = files.open(m_draft.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
@@ -275,12 +280,25 @@ bool WholeFile::copyAside()
     if (files.fchown(m_copy, uid_t(-1), earlier.st_gid) != 0)
         rights &= ~GroupRights;
     if (files.fchmod(m_copy, rights) != 0 || !copyContents(source, m_copy)
-        || files.fsync(m_copy) != 0 || !syncFolder())
+        || files.fsync(m_copy) != 0 || (isNameless && !nameFile(m_copy)) || !syncFolder())
         return failWith("copying the earlier file aside");
     return files.close(source) == 0 || fail("copying the earlier file aside");
 }
 
 bool WholeFile::write(const char *data, qint64 size)
+{
+    if (!m_error.isEmpty())
+        return false;
+    if (m_way == Way::InPlace) {
+        // The earlier file is touched only once all of the new contents are there.
+        m_pending.append(data, int(size));
+        m_written += size;
+        return true;
+    }
+    return writeOut(data, size);
+}
+
+bool WholeFile::writeOut(const char *data, qint64 size)
 {
     constexpr qint64 LargestWrite = 1 << 30;
     m_isTouched = m_isTouched || size > 0;
@@ -296,7 +314,8 @@ bool WholeFile::write(const char *data, qint64 size)
         }
         data += written;
         size -= written;
-        m_written += written;
+        if (m_way != Way::InPlace)
+            m_written += written;
     }
     return m_error.isEmpty();
 }
@@ -310,7 +329,7 @@ bool WholeFile::commit()
     FileSystem &files = FileSystem::current();
     if (files.fsync(m_file) != 0)
         return fail("syncing it to the disk");
-    if (m_way == Way::Nameless && !nameDraft())
+    if (m_way == Way::Nameless && !nameFile(m_file))
         return fail("giving it a name beside it");
     if (!closeFile())
         return fail("closing it");
@@ -325,9 +344,9 @@ bool WholeFile::commit()
                       .arg(qt_error_string(errno)));
 }
 
-bool WholeFile::nameDraft()
+bool WholeFile::nameFile(int handle)
 {
-    const QByteArray file = OpenFiles + QByteArray::number(m_file);
+    const QByteArray file = OpenFiles + QByteArray::number(handle);
     for (int attempt = 0; attempt < Attempts; ++attempt) {
         m_draft = draftNameFor(m_target);
         if (FileSystem::current().linkat(AT_FDCWD, file.constData(), AT_FDCWD, m_draft.constData(),
@@ -344,7 +363,12 @@ bool WholeFile::nameDraft()
 bool WholeFile::commitInPlace()
 {
     FileSystem &files = FileSystem::current();
+    if (!copyAside())
+        return false;
     m_isTouched = true;
+    const QByteArray contents = std::exchange(m_pending, {});
+    if (!writeOut(contents.constData(), contents.size()))
+        return false;
     if (files.ftruncate(m_file, off_t(m_written)) != 0)
         return fail("cutting it to its new length");
     if (files.fsync(m_file) != 0)

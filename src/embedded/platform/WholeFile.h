@@ -21,7 +21,9 @@ namespace embedded {
 ///
 /// Where the system will not let a new file have that owner and group, or the earlier file has
 /// more than one name, the earlier file is written in place instead, with a copy of it beside it
-/// until the new contents are on the disk.
+/// until the new contents are on the disk. The new contents wait in memory until commit(), and the
+/// copy is nameless until it is whole, so that a save that dies before then leaves nothing and
+/// the earlier file as it was; only one that dies while the file itself is written leaves the copy.
 ///
 /// Every step is checked. After a failure the earlier contents are back and what was written is
 /// removed, except when only the folder could not be synced: then the new file is in place.
@@ -60,7 +62,9 @@ private:
     bool takeGrants();
     bool startInPlace();
     bool copyAside();
-    bool nameDraft();
+    /// Gives a nameless file a hidden name beside the target, in m_draft.
+    bool nameFile(int handle);
+    bool writeOut(const char *data, qint64 size);
     bool commitInPlace();
     bool restoreInPlace();
     /// For a step that the operating system refused; errno says why.
@@ -77,6 +81,8 @@ private:
     Way m_way = Way::Named;
     /// The draft's name, or in place the copy's.
     QByteArray m_draft;
+    /// In place: the new contents, until they are whole.
+    QByteArray m_pending;
     int m_file = -1;
     /// In place: the copy of the earlier contents, and how long they were.
     int m_copy = -1;

@@ -629,7 +629,8 @@ TEST_F(WholeFileIn, TheCopyAsideIsReadableByNoGroupThatCouldNotReadTheFile)
         int open(const char *at, int flags, mode_t mode) override
         {
             const int file = FileSystem::open(at, flags, mode);
-            if (file >= 0 && (flags & O_CREAT) && (flags & O_ACCMODE) == O_RDWR)
+            const bool isNew = (flags & O_CREAT) || (flags & O_TMPFILE) == O_TMPFILE;
+            if (file >= 0 && isNew && (flags & O_ACCMODE) == O_RDWR)
                 copy = file;
             return file;
         }
@@ -993,19 +994,30 @@ TEST_F(WholeFileIn, ASaveThatDiesOnTheWayLeavesNothingBehind)
     if (!hasNamelessFiles(folder.path()))
         GTEST_SKIP() << "the test folder's file system has no nameless files, and there a save "
                         "that dies leaves its draft";
-    for (int save = 0; save < 3; ++save) {
-        const pid_t saver = fork();
-        ASSERT_GE(saver, 0);
-        if (saver == 0) {
-            embedded::WholeFile file(path);
-            file.write(later);
-            kill(getpid(), SIGKILL);
+    const auto dieSaving = [this] {
+        for (int save = 0; save < 3; ++save) {
+            const pid_t saver = fork();
+            ASSERT_GE(saver, 0);
+            if (saver == 0) {
+                embedded::WholeFile file(path);
+                file.write(later);
+                kill(getpid(), SIGKILL);
+            }
+            int status = 0;
+            waitpid(saver, &status, 0);
+            ASSERT_TRUE(WIFSIGNALED(status));
         }
-        int status = 0;
-        waitpid(saver, &status, 0);
-        ASSERT_TRUE(WIFSIGNALED(status));
-    }
+    };
+    dieSaving();
     EXPECT_EQ(entriesOf(folder.path()), QStringList{"project.sqlite"_qs});
+    EXPECT_EQ(contentOf(path), earlier);
+
+    // A file of two names is written in place, but only once the new contents are whole.
+    const QString otherName = root.filePath("other name"_qs);
+    ASSERT_EQ(link(QFile::encodeName(path).constData(), QFile::encodeName(otherName).constData()),
+              0);
+    dieSaving();
+    EXPECT_EQ(entriesOf(folder.path()), (QStringList{"other name"_qs, "project.sqlite"_qs}));
     EXPECT_EQ(contentOf(path), earlier);
 }
 } // namespace
