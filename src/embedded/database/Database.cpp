@@ -1,6 +1,7 @@
 #include "embedded/database/Database.h"
 
 #include "embedded/database/DatabaseFile_p.h"
+#include "embedded/platform/WholeFile.h"
 
 #include <QDir>
 
@@ -58,7 +59,13 @@ Outcome Database::open(const QString &path)
                                                                QString::fromStdString(unread)));
         return outcome;
     } catch (const DatabaseFileError &error) {
-        return failure(cannotOpen, path, error.what());
+        Outcome refused = failure(cannotOpen, path, error.what());
+        for (const QString &leftover : WholeFile::leftoversOf(path)) {
+            refused.error += QStringLiteral("; a save that did not finish left %1 beside it, "
+                                            "which may hold the earlier contents")
+                                 .arg(leftover);
+        }
+        return refused;
     }
 }
 

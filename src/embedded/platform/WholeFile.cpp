@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -36,18 +37,25 @@ QByteArray folderOf(const QByteArray &path)
     return slash < 0 ? QByteArray(".") : slash == 0 ? QByteArray("/") : path.left(slash);
 }
 
-/// Beside the target, so that the rename stays on one file system; hidden, as a draft is no file
-/// of the user's. However long the target's name, the draft's stays within the system's limit.
-QByteArray draftNameFor(const QByteArray &target)
+/// The hidden name of a draft or copy of the file of that name: '.', the name, and a suffix
+/// that tells saves apart. However long the file's name, the draft's stays within the system's
+/// limit.
+QByteArray draftName(QByteArray name, const QByteArray &suffix)
 {
-    const int slash = target.lastIndexOf('/');
-    const QByteArray suffix = '.' + QByteArray::number(QRandomGenerator::global()->generate(), 36);
-    QByteArray name = target.mid(slash + 1);
     int length = std::min(int(name.size()), NAME_MAX - 1 - int(suffix.size()));
     while (length > 0 && length < name.size() && (quint8(name[length]) & 0xC0) == 0x80)
         --length; // not in the middle of a character
     name.truncate(length);
-    return target.left(slash + 1) + '.' + name + suffix;
+    return '.' + name + suffix;
+}
+
+/// Beside the target, so that the rename stays on one file system; hidden, as a draft is no file
+/// of the user's.
+QByteArray draftNameFor(const QByteArray &target)
+{
+    const int slash = target.lastIndexOf('/');
+    const QByteArray suffix = '.' + QByteArray::number(QRandomGenerator::global()->generate(), 36);
+    return target.left(slash + 1) + draftName(target.mid(slash + 1), suffix);
 }
 
 QString nameOf(const QByteArray &path)
@@ -395,6 +403,25 @@ bool WholeFile::restoreInPlace()
     return m_file >= 0 && files.lseek(m_copy, 0, SEEK_SET) == 0
            && files.lseek(m_file, 0, SEEK_SET) == 0 && copyContents(m_copy, m_file)
            && files.ftruncate(m_file, m_earlierSize) == 0 && files.fsync(m_file) == 0;
+}
+
+QStringList WholeFile::leftoversOf(const QString &path)
+{
+    QFileInfo file(path);
+    if (file.exists())
+        file.setFile(file.canonicalFilePath());
+    const QByteArray name = QFile::encodeName(file.fileName());
+    static const QRegularExpression suffixes(QStringLiteral("\\.[0-9a-z]{1,7}$"));
+    QStringList leftovers;
+    for (const QFileInfo &entry :
+         file.dir().entryInfoList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name)) {
+        const QRegularExpressionMatch suffix = suffixes.match(entry.fileName());
+        const QByteArray entryName = QFile::encodeName(entry.fileName());
+        if (!name.isEmpty() && suffix.hasMatch()
+            && entryName == draftName(name, QFile::encodeName(suffix.captured())))
+            leftovers.append(QDir::toNativeSeparators(entry.filePath()));
+    }
+    return leftovers;
 }
 
 QString WholeFile::lastFailure()

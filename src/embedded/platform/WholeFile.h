@@ -3,6 +3,7 @@
 #include "host/HostExport.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <sys/types.h>
 
@@ -45,6 +46,10 @@ public:
     QString errorString() const { return m_error; }
     /// Whether the new contents are at the path, also when a step after that failed.
     bool isSaved() const { return m_isSaved; }
+
+    /// The hidden files that saves of the path left beside the file when they died: a draft, or
+    /// a copy of the earlier contents, which may be all that is left of them.
+    static QStringList leftoversOf(const QString &path);
 
     /// Why the host last failed to write or pack a file, with the file's name: for the host's
     /// functions that can only answer false.

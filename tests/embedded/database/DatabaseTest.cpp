@@ -13,8 +13,10 @@
 #include <QTemporaryDir>
 #include <QtEndian>
 
+#include <fcntl.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 
 using namespace testing;
 
@@ -432,6 +434,63 @@ TEST_F(Database, AFailedSaveSaysSoAndKeepsTheEarlierFile)
     }
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
     EXPECT_FALSE(project.saveDatabase(folder.filePath("missing/project.sqlite"_qs)));
+}
+
+TEST_F(Database, AnOpenAfterASaveDiedWritingInPlaceNamesTheCopyOfTheEarlierContents)
+{
+    for (int owner = 1; owner <= 50; ++owner)
+        addRecord(owner, 25);
+    ASSERT_TRUE(project.saveDatabase(path));
+    const QByteArray earlier = contentOf(path);
+    // A file of two names is written in place.
+    const QString otherName = folder.filePath("other name.sqlite"_qs);
+    ASSERT_EQ(link(QFile::encodeName(path).constData(), QFile::encodeName(otherName).constData()),
+              0);
+    addRecord(51, 32);
+
+    const pid_t saver = fork();
+    ASSERT_GE(saver, 0);
+    if (saver == 0) {
+        /// Dies halfway through writing the file itself.
+        struct : embedded::FileSystemOverride
+        {
+            int open(const char *at, int flags, mode_t mode) override
+            {
+                const int file = FileSystem::open(at, flags, mode);
+                if ((flags & O_ACCMODE) == O_WRONLY && !(flags & O_CREAT)
+                    && (flags & O_TMPFILE) != O_TMPFILE)
+                    target = file;
+                return file;
+            }
+            ssize_t write(int file, const void *data, size_t size) override
+            {
+                if (file != target)
+                    return FileSystem::write(file, data, size);
+                FileSystem::write(file, data, size / 2);
+                kill(getpid(), SIGKILL);
+                return -1;
+            }
+            int target = -1;
+        } dying;
+        (void)project.saveDatabase(path);
+        _exit(0);
+    }
+    int status = 0;
+    waitpid(saver, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status));
+
+    embedded::Project reopened;
+    const embedded::Outcome outcome = reopened.openDatabase(path);
+    EXPECT_FALSE(outcome);
+    const QStringList copies =
+        QDir(folder.path()).entryList({".项目 1.sqlite.*"_qs}, QDir::Hidden | QDir::Files);
+    ASSERT_EQ(copies.size(), 1);
+    const QString copy = folder.filePath(copies.front());
+    EXPECT_THAT(outcome.error.toStdString(),
+                HasSubstr("a save that did not finish left "
+                          + QDir::toNativeSeparators(copy).toStdString()
+                          + " beside it, which may hold the earlier contents"));
+    EXPECT_EQ(contentOf(copy), earlier);
 }
 
 QByteArray int32(qint32 number)
