@@ -332,6 +332,12 @@ struct stat statusOf(const QString &path)
     return status;
 }
 
+/// How many files the process holds open.
+int openFileCount()
+{
+    return int(QDir("/proc/self/fd"_qs).entryList(QDir::Files | QDir::System).size());
+}
+
 bool hasNamelessFiles(const QString &folder)
 {
     const int file = open(QFile::encodeName(folder).constData(), O_TMPFILE | O_WRONLY, 0600);
@@ -558,6 +564,7 @@ TEST_F(WholeFileIn, EveryWayKeepsTheEarlierContentsWhateverStepFails)
             }
             const QStringList entries = entriesOf(folder.path());
             const ino_t file = statusOf(path).st_ino;
+            const int openFiles = openFileCount();
             QString failure;
             bool isSaved = false;
             {
@@ -569,6 +576,7 @@ TEST_F(WholeFileIn, EveryWayKeepsTheEarlierContentsWhateverStepFails)
             EXPECT_EQ(isSaved, bool(saved));
             EXPECT_TRUE(contentOf(path) == (saved ? contents : earlier));
             EXPECT_EQ(entriesOf(folder.path()), entries);
+            EXPECT_EQ(openFileCount(), openFiles) << "a file left open";
             if (way == Way::InPlace) {
                 EXPECT_EQ(statusOf(path).st_ino, file);
                 EXPECT_TRUE(contentOf(otherName) == contentOf(path));
