@@ -585,6 +585,27 @@ TEST_F(WholeFileIn, EveryWayKeepsTheEarlierContentsWhateverStepFails)
     }
 }
 
+TEST_F(WholeFileIn, InPlaceTouchesNothingWhenItsNamelessCopyCannotBeNamed)
+{
+    if (!hasNamelessFiles(folder.path()))
+        GTEST_SKIP() << "the test folder's file system has no nameless files";
+    ASSERT_EQ(link(QFile::encodeName(path).constData(),
+                   QFile::encodeName(root.filePath("other name"_qs)).constData()),
+              0);
+    const QStringList entries = entriesOf(folder.path());
+    bool isSaved = true;
+    QString failure;
+    {
+        // Without a name the copy would be lost with a save that dies while writing the file.
+        const OnceFailingDisk disk(OnceFailingDisk::Link, true);
+        failure = save(path, later, &isSaved);
+    }
+    EXPECT_THAT(failure.toStdString(), StartsWith("copying the earlier file aside failed"));
+    EXPECT_FALSE(isSaved);
+    EXPECT_EQ(contentOf(path), earlier);
+    EXPECT_EQ(entriesOf(folder.path()), entries);
+}
+
 TEST_F(WholeFileIn, InPlaceKeepsTheEarlierContentsBesideItWhenTheyCannotBePutBack)
 {
     const QString otherName = root.filePath("other name"_qs);
