@@ -493,6 +493,28 @@ TEST_F(Database, AnOpenAfterASaveDiedWritingInPlaceNamesTheCopyOfTheEarlierConte
     EXPECT_EQ(contentOf(copy), earlier);
 }
 
+TEST_F(Database, AnOpenThroughALinkNamesEveryLeftoverBesideTheFileAndNothingElse)
+{
+    QDir(folder.path()).mkdir("real"_qs);
+    const QString real = folder.filePath("real/项目 1.sqlite"_qs);
+    writeFile(real, "no project");
+    ASSERT_EQ(symlink("real/项目 1.sqlite", QFile::encodeName(path).constData()), 0);
+    const auto beside = [&](const char *name) {
+        const QString leftover = folder.filePath("real/"_qs + QString::fromUtf8(name));
+        writeFile(leftover, "earlier");
+        return QDir::toNativeSeparators(leftover).toStdString();
+    };
+    const std::string leftovers[] = {beside(".项目 1.sqlite.0"), beside(".项目 1.sqlite.1z141z3")};
+    const std::string others[] = {beside(".项目 1.sqlite-journal"), beside(".项目 1.sqlite.Abc"),
+                                  beside(".项目 2.sqlite.abc"), beside(".项目 1.sqlite.12345678")};
+
+    const std::string error = project.openDatabase(path).error.toStdString();
+    for (const std::string &leftover : leftovers)
+        EXPECT_THAT(error, HasSubstr("left " + leftover + " beside it"));
+    for (const std::string &other : others)
+        EXPECT_THAT(error, Not(HasSubstr(other)));
+}
+
 QByteArray int32(qint32 number)
 {
     QByteArray bytes(sizeof number, '\0');
