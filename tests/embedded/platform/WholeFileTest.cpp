@@ -606,6 +606,42 @@ TEST_F(WholeFileIn, InPlaceTouchesNothingWhenItsNamelessCopyCannotBeNamed)
     EXPECT_EQ(entriesOf(folder.path()), entries);
 }
 
+TEST_F(WholeFileIn, InPlaceSyncsTheFileOnlyOnceItIsCutToItsNewLength)
+{
+    ASSERT_EQ(link(QFile::encodeName(path).constData(),
+                   QFile::encodeName(root.filePath("other name"_qs)).constData()),
+              0);
+    /// What is done to the file itself, in order.
+    struct : embedded::FileSystemOverride
+    {
+        int open(const char *at, int flags, mode_t mode) override
+        {
+            const int file = FileSystem::open(at, flags, mode);
+            if ((flags & O_ACCMODE) == O_WRONLY && !(flags & O_CREAT))
+                target = file;
+            return file;
+        }
+        int ftruncate(int file, off_t size) override
+        {
+            if (file == target)
+                steps += "cut ";
+            return FileSystem::ftruncate(file, size);
+        }
+        int fsync(int file) override
+        {
+            if (file == target)
+                steps += "sync ";
+            return FileSystem::fsync(file);
+        }
+        int target = -1;
+        std::string steps;
+    } disk;
+    // Shorter than the earlier contents: a crash after the sync must not leave their tail.
+    EXPECT_EQ(save(path), QString());
+    EXPECT_EQ(disk.steps, "cut sync ");
+    EXPECT_EQ(contentOf(path), later);
+}
+
 TEST_F(WholeFileIn, InPlaceKeepsTheEarlierContentsBesideItWhenTheyCannotBePutBack)
 {
     const QString otherName = root.filePath("other name"_qs);
