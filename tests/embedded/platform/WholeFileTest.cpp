@@ -498,9 +498,17 @@ protected:
     }
     QString save(const QString &at) const { return save(at, later); }
 
+    /// A second name makes the file be written in place.
+    bool giveSecondName() const
+    {
+        return link(QFile::encodeName(path).constData(), QFile::encodeName(otherName).constData())
+               == 0;
+    }
+
     const QTemporaryDir folder;
     const QDir root{folder.path()};
     const QString path = root.filePath("project.sqlite"_qs);
+    const QString otherName = root.filePath("other name"_qs);
     const QByteArray earlier = QByteArray(1 << 20, 'e') + "end";
     const QByteArray later = QByteArray(1 << 19, 'l') + "end";
 };
@@ -549,8 +557,6 @@ TEST_F(WholeFileIn, EveryWayKeepsTheEarlierContentsWhateverStepFails)
     };
     if (!hasNamelessFiles(folder.path()))
         GTEST_SKIP() << "the test folder's file system has no nameless files";
-    // A second name makes a file be written in place.
-    const QString otherName = root.filePath("other name"_qs);
     // Shorter and longer than the earlier contents.
     for (const QByteArray &contents : {later, earlier + later}) {
         for (const auto &[way, step, says, saved] : cases) {
@@ -559,8 +565,7 @@ TEST_F(WholeFileIn, EveryWayKeepsTheEarlierContentsWhateverStepFails)
             writeFile(path, earlier);
             QFile::remove(otherName);
             if (way == Way::InPlace) {
-                ASSERT_EQ(link(QFile::encodeName(path).constData(), QFile::encodeName(otherName)),
-                          0);
+                ASSERT_TRUE(giveSecondName());
             }
             const QStringList entries = entriesOf(folder.path());
             const ino_t file = statusOf(path).st_ino;
@@ -589,9 +594,7 @@ TEST_F(WholeFileIn, InPlaceTouchesNothingWhenItsNamelessCopyCannotBeNamed)
 {
     if (!hasNamelessFiles(folder.path()))
         GTEST_SKIP() << "the test folder's file system has no nameless files";
-    ASSERT_EQ(link(QFile::encodeName(path).constData(),
-                   QFile::encodeName(root.filePath("other name"_qs)).constData()),
-              0);
+    ASSERT_TRUE(giveSecondName());
     const QStringList entries = entriesOf(folder.path());
     bool isSaved = true;
     QString failure;
@@ -608,9 +611,7 @@ TEST_F(WholeFileIn, InPlaceTouchesNothingWhenItsNamelessCopyCannotBeNamed)
 
 TEST_F(WholeFileIn, InPlaceSyncsTheFileOnlyOnceItIsCutToItsNewLength)
 {
-    ASSERT_EQ(link(QFile::encodeName(path).constData(),
-                   QFile::encodeName(root.filePath("other name"_qs)).constData()),
-              0);
+    ASSERT_TRUE(giveSecondName());
     /// What is done to the file itself, in order.
     struct : embedded::FileSystemOverride
     {
@@ -644,8 +645,7 @@ TEST_F(WholeFileIn, InPlaceSyncsTheFileOnlyOnceItIsCutToItsNewLength)
 
 TEST_F(WholeFileIn, InPlaceKeepsTheEarlierContentsBesideItWhenTheyCannotBePutBack)
 {
-    const QString otherName = root.filePath("other name"_qs);
-    link(QFile::encodeName(path).constData(), QFile::encodeName(otherName).constData());
+    ASSERT_TRUE(giveSecondName());
     QString failure;
     {
         /// Every write to the file fails, also those that would put the earlier contents back.
@@ -687,7 +687,7 @@ TEST_F(WholeFileIn, TheCopyAsideIsReadableByNoGroupThatCouldNotReadTheFile)
     if (chown(name.constData(), uid_t(-1), OtherGroup) != 0)
         GTEST_SKIP() << "without the rights to give a file another group";
     ASSERT_EQ(chmod(name.constData(), 0640), 0);
-    ASSERT_EQ(link(name.constData(), QFile::encodeName(root.filePath("other name"_qs))), 0);
+    ASSERT_TRUE(giveSecondName());
     /// Sees the copy once it is whole, where the system will not give it the file's group.
     struct : embedded::FileSystemOverride
     {
@@ -1012,9 +1012,7 @@ TEST_F(WholeFileIn, AUserWithoutTheRightsOfAnAdministratorKeepsOwnersGroupsAndRe
 
 TEST_F(WholeFileIn, EveryNameOfTheFileShowsTheNewContents)
 {
-    const QString otherName = root.filePath("other name"_qs);
-    ASSERT_EQ(link(QFile::encodeName(path).constData(), QFile::encodeName(otherName).constData()),
-              0);
+    ASSERT_TRUE(giveSecondName());
     EXPECT_EQ(save(path), QString());
     EXPECT_EQ(contentOf(otherName), later);
     EXPECT_EQ(statusOf(path).st_nlink, 2u);
@@ -1023,9 +1021,7 @@ TEST_F(WholeFileIn, EveryNameOfTheFileShowsTheNewContents)
 
 TEST_F(WholeFileIn, SavesAtOnceInPlaceOfOneFileTakeTurns)
 {
-    const QString otherName = root.filePath("other name"_qs);
-    ASSERT_EQ(link(QFile::encodeName(path).constData(), QFile::encodeName(otherName).constData()),
-              0);
+    ASSERT_TRUE(giveSecondName());
     constexpr int Savers = 6;
     constexpr int Piece = 1 << 14;
     std::vector<pid_t> savers;
@@ -1078,9 +1074,7 @@ TEST_F(WholeFileIn, ASaveThatDiesOnTheWayLeavesNothingBehind)
     EXPECT_EQ(contentOf(path), earlier);
 
     // A file of two names is written in place, but only once the new contents are whole.
-    const QString otherName = root.filePath("other name"_qs);
-    ASSERT_EQ(link(QFile::encodeName(path).constData(), QFile::encodeName(otherName).constData()),
-              0);
+    ASSERT_TRUE(giveSecondName());
     dieSaving();
     EXPECT_EQ(entriesOf(folder.path()), (QStringList{"other name"_qs, "project.sqlite"_qs}));
     EXPECT_EQ(contentOf(path), earlier);
