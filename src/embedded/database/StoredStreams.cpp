@@ -77,7 +77,9 @@ std::vector<std::string> calcSettingsFaults(const QByteArray &bytes)
         if (face && !znt::refCast<znt::CSurface>(face))
             faults.push_back("holds a face that is no surface");
     }
-    for (int value = 0; value < 4; ++value)
+    // The floor's bottom and top, and the heights of the column's bottom and top nodes.
+    constexpr int Levels = 4;
+    for (int level = 0; level < Levels; ++level)
         archive.ReadDouble();
     if (archive.HasFailed())
         return {"is damaged"};

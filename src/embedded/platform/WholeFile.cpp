@@ -271,15 +271,16 @@ bool WholeFile::copyAside()
         if (m_copy < 0 && errno != EEXIST)
             break;
     }
-    const auto failWith = [&](const char *step) {
+    constexpr const char *CopyingAside = "copying the earlier file aside";
+    const auto failCopying = [&] {
         const int reason = errno;
         files.close(source);
         errno = reason;
-        return fail(step);
+        return fail(CopyingAside);
     };
     if (m_copy < 0) {
         m_draft.clear();
-        return failWith("copying the earlier file aside");
+        return failCopying();
     }
     // Whoever may read the file may read its copy, should it outlive a crash. A group that the
     // system will not give the copy gets none of the file's rights.
@@ -289,8 +290,8 @@ bool WholeFile::copyAside()
         rights &= ~GroupRights;
     if (files.fchmod(m_copy, rights) != 0 || !copyContents(source, m_copy)
         || files.fsync(m_copy) != 0 || (isNameless && !nameFile(m_copy)) || !syncFolder())
-        return failWith("copying the earlier file aside");
-    return files.close(source) == 0 || fail("copying the earlier file aside");
+        return failCopying();
+    return files.close(source) == 0 || fail(CopyingAside);
 }
 
 bool WholeFile::write(const char *data, qint64 size)
@@ -390,8 +391,7 @@ bool WholeFile::commitInPlace()
         return true;
     }
     return refuse(
-        QStringLiteral("it is saved, but removing the copy %1 of the earlier file failed: "
-                       "%2")
+        QStringLiteral("it is saved, but removing the copy %1 of the earlier file failed: %2")
             .arg(nameOf(std::exchange(m_draft, {})), qt_error_string(errno)));
 }
 
