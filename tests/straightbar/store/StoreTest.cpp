@@ -150,11 +150,11 @@ TEST_F(Store, AnswersNothingWhileUnboundAndFindsTheRecordsWhenBoundAgain)
 TEST(StoreBinding, EndsWithAProjectThatClosesWithoutLettingGo)
 {
     KRSColumnStraightBarManager &store = *KRSColumnStraightBarManager::instance();
+    const auto section = Section::rectangular(400, 400, 2, 25);
     qint64 barId = 0;
     {
         embedded::Project closing;
         store.resetService(&closing);
-        const auto section = Section::rectangular(400, 400, 2, 25);
         DrawObj *column = closing.addColumn(*closing.addFloor(), {0, 0}, section);
         auto edit = closing.edit();
         barId = store.createStraightBar(column->id())->id();
@@ -166,8 +166,7 @@ TEST(StoreBinding, EndsWithAProjectThatClosesWithoutLettingGo)
 
     embedded::Project next;
     store.resetService(&next);
-    DrawObj *column =
-        next.addColumn(*next.addFloor(), {0, 0}, Section::rectangular(400, 400, 2, 25));
+    DrawObj *column = next.addColumn(*next.addFloor(), {0, 0}, section);
     auto edit = next.edit();
     EXPECT_NE(store.createStraightBar(column->id()), nullptr);
     EXPECT_EQ(store.straightBarCountByOwnerId(column->id()), 1);
