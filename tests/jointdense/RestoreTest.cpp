@@ -137,7 +137,7 @@ TEST_F(Restore, PutsWhatTheDenseSteelLacksIntoANewFoundationGroupOfTheLooseSteel
 
 TEST_F(Restore, GivesAShaftRangeMadeForAReturnedHoopTheSpacingOfItsZone)
 {
-    // Placed as the section says, each hoop takes the specification of its own section bar.
+    // Placed as the section says, each hoop takes the hoop specification of its own section bar.
     Section section = eightBars();
     section.lineBars = {{0, {}, "C10/C8@100"_qs}, {12, {}, "C10/C8@150/200"_qs}};
     project.setSection(*column->element(), section);

@@ -44,8 +44,8 @@ struct Recipe
     /// Whether the groups of all places show the same picture, so that only their hoops tell
     /// the places apart.
     bool isPictureShared = false;
-    /// Whether the hoops are placed as the section says, each place taking the specification of
-    /// its own section bar; a section bar of no place has another.
+    /// Whether the hoops are placed as the section says, each place taking the hoop specification
+    /// of its own section bar; a section bar of no place has another.
     bool isPlacedAsSection = false;
 
     int places() const { return int(foundations.size()); }
