@@ -1,7 +1,6 @@
 #include "embedded/database/Database.h"
 
 #include "embedded/database/DatabaseFile_p.h"
-#include "embedded/platform/WholeFile.h"
 
 #include <QDir>
 
@@ -59,13 +58,7 @@ Outcome Database::open(const QString &path)
                                                                QString::fromStdString(unread)));
         return outcome;
     } catch (const DatabaseFileError &error) {
-        Outcome refused = failure(cannotOpen, path, error.what());
-        for (const QString &leftover : WholeFile::leftoversOf(path)) {
-            refused.error += QStringLiteral("; a save that did not finish left %1 beside it, "
-                                            "which may hold the earlier contents")
-                                 .arg(leftover);
-        }
-        return refused;
+        return failure(cannotOpen, path, error.what());
     }
 }
 

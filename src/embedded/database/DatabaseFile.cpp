@@ -347,7 +347,7 @@ void writeDatabaseFile(const QString &path, const Tables &tables, qint64 nextId)
 
 DatabaseContent readDatabaseFile(const QString &path, const Tables &tables)
 {
-    SqlConnection file = SqlConnection::readOnly(path);
+    SqlConnection file = SqlConnection::open(path);
     if (readInteger(file, "PRAGMA application_id") != ApplicationId)
         throw DatabaseFileError("it is not a project database");
 

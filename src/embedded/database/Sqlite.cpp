@@ -1,7 +1,9 @@
 #include "embedded/database/Sqlite_p.h"
 
 #include "embedded/database/DatabaseFile_p.h"
+#include "embedded/platform/FileKeeper_p.h"
 #include "embedded/platform/FileSystem.h"
+#include "embedded/platform/SaveSteps_p.h"
 #include "embedded/platform/WholeFile.h"
 
 #include <QFile>
@@ -10,87 +12,276 @@
 #include <fcntl.h>
 #include <sqlite3.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <climits>
+#include <cstring>
 
 namespace embedded {
 namespace {
 
-using Image = std::unique_ptr<unsigned char, void (*)(void *)>;
+/// How long an open or a save waits for another program that has the file locked: far longer than
+/// any save of ours takes.
+constexpr int PatienceMs = 10000;
 
-/// Closes the file when it goes.
-struct OpenFile
+/// The files that SQLite keeps beside a database of that name while it is being written: the
+/// rollback journal, the write-ahead log, and the log's index.
+constexpr const char *Journal = "-journal";
+constexpr const char *Log = "-wal";
+constexpr const char *LogIndex = "-shm";
+
+using Handle = std::unique_ptr<sqlite3, int (*)(sqlite3 *)>;
+
+/// "<step> failed: <why>", in the words of the system where the system said why.
+QString failureOf(const char *step, sqlite3 *handle, int result)
 {
-    ~OpenFile()
-    {
-        if (handle >= 0)
-            FileSystem::current().close(handle);
-    }
+    const int code = result & 0xFF;
+    const int reason = sqlite3_system_errno(handle);
+    if (reason != 0 && (code == SQLITE_IOERR || code == SQLITE_FULL || code == SQLITE_CANTOPEN))
+        return failure(step, reason);
+    if (code == SQLITE_BUSY)
+        return QStringLiteral("%1 failed: another program is writing it; save again once it is "
+                              "done")
+            .arg(QLatin1String(step));
+    return QStringLiteral("%1 failed: %2")
+        .arg(QLatin1String(step),
+             QString::fromUtf8(handle ? sqlite3_errmsg(handle) : sqlite3_errstr(result)));
+}
 
-    int handle;
+/// The database file itself, through SQLite, with the file's own locks and journal. Null, with the
+/// result code, where SQLite cannot open it.
+Handle openOnDisk(const QByteArray &path, int flags, int *result)
+{
+    sqlite3 *handle = nullptr;
+    *result = sqlite3_open_v2(path.constData(), &handle, flags | SQLITE_OPEN_NOMUTEX, nullptr);
+    Handle opened(handle, sqlite3_close);
+    if (*result != SQLITE_OK)
+        return opened;
+    sqlite3_extended_result_codes(handle, 1);
+    sqlite3_busy_timeout(handle, PatienceMs);
+    return opened;
+}
+
+/// Whether SQLite reads the file as no database at all. Nobody's SQLite program is writing it then.
+bool isNoDatabase(int result)
+{
+    return (result & 0xFF) == SQLITE_NOTADB || (result & 0xFF) == SQLITE_CORRUPT;
+}
+
+/// A file that an SQL tool has switched to a write-ahead log goes back to a rollback journal, as
+/// every file of ours has: its log is merged into it and removed. Empty on success, else why not;
+/// `isDatabase` says whether SQLite reads the file as a database at all.
+QString leaveLogMode(sqlite3 *handle, bool *isDatabase)
+{
+    const auto modeAfter = [handle](const char *sql, int *result) {
+        sqlite3_stmt *statement = nullptr;
+        QByteArray mode;
+        *result = sqlite3_prepare_v2(handle, sql, -1, &statement, nullptr);
+        if (*result == SQLITE_OK && (*result = sqlite3_step(statement)) == SQLITE_ROW) {
+            mode = reinterpret_cast<const char *>(sqlite3_column_text(statement, 0));
+            *result = SQLITE_OK;
+        }
+        sqlite3_finalize(statement);
+        return mode.toLower();
+    };
+    int result = SQLITE_OK;
+    const QByteArray mode = modeAfter("PRAGMA journal_mode", &result);
+    *isDatabase = !isNoDatabase(result);
+    if (!*isDatabase)
+        return {};
+    if (result != SQLITE_OK)
+        return failureOf("reading it", handle, result);
+    if (mode != "wal" || modeAfter("PRAGMA journal_mode = DELETE", &result) == "delete")
+        return {};
+    return QStringLiteral("another program has it open with a log of changes beside it; close "
+                          "that program and save again");
+}
+
+/// Whether the file that SQLite has open is no longer the one at its path, since another save put
+/// a new file there.
+bool hasMoved(sqlite3 *handle)
+{
+    int moved = 0;
+    return sqlite3_file_control(handle, "main", SQLITE_FCNTL_HAS_MOVED, &moved) == SQLITE_OK
+           && moved != 0;
+}
+
+/// Removes what SQLite kept beside the file at `target`; only while nobody writes that file.
+QString removeJournalsOf(const QByteArray &target)
+{
+    for (const char *suffix : {Journal, Log, LogIndex}) {
+        const QByteArray name = target + suffix;
+        if (FileSystem::current().unlink(name.constData()) != 0 && errno != ENOENT)
+            return QStringLiteral("removing %1, which belongs to the earlier file, failed: %2")
+                .arg(nameOf(name), qt_error_string(errno));
+    }
+    return {};
+}
+
+/// A database file is written in place by SQLite itself, under the file's journal and locks: a
+/// save that dies leaves a journal that the next open rolls back. While a new file takes its
+/// place, the earlier file is held with SQLite's lock, so that no SQLite program, this one's own
+/// opens and saves among them, is writing or reading it then.
+class DatabaseKeeper final : public FileKeeper
+{
+public:
+    QString hold(const QByteArray &target) override;
+    void release() override;
+    Written writeInPlace(const QByteArray &target, const char *data, qint64 size) override;
+
+private:
+    Handle m_held{nullptr, sqlite3_close};
 };
 
-[[noreturn]] void failReading(const char *reason = nullptr)
+QString DatabaseKeeper::hold(const QByteArray &target)
 {
-    throw DatabaseFileError(reason ? reason : qt_error_string(errno).toStdString());
+    constexpr const char *Holding = "waiting for the programs that have it open";
+    for (int attempt = 0; attempt < Attempts; ++attempt) {
+        struct stat status = {};
+        if (FileSystem::current().stat(target.constData(), &status) != 0)
+            return removeJournalsOf(target);
+        int result = SQLITE_OK;
+        Handle held = openOnDisk(target, SQLITE_OPEN_READWRITE, &result);
+        if (result != SQLITE_OK)
+            return failureOf(Holding, held.get(), result);
+        bool isDatabase = true;
+        const QString left = leaveLogMode(held.get(), &isDatabase);
+        if (!left.isEmpty())
+            return left;
+        // Rolls back what a save that died left in the journal, then keeps every other program
+        // out until the new file is in place.
+        if (isDatabase)
+            result = sqlite3_exec(held.get(), "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr);
+        if (!isDatabase || isNoDatabase(result))
+            return removeJournalsOf(target);
+        if (result != SQLITE_OK)
+            return failureOf(Holding, held.get(), result);
+        if (hasMoved(held.get()))
+            continue;
+        m_held = std::move(held);
+        return removeJournalsOf(target);
+    }
+    return QStringLiteral("other saves keep putting new files in its place");
 }
 
-/// The whole file, in memory that SQLite may take over. A pipe or a device is refused before
-/// anything is read from it, since reading could wait for ever.
-std::pair<Image, sqlite3_int64> imageOf(const QString &path)
+void DatabaseKeeper::release()
+{
+    if (m_held)
+        sqlite3_exec(m_held.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+    m_held.reset();
+}
+
+FileKeeper::Written DatabaseKeeper::writeInPlace(const QByteArray &target, const char *data,
+                                                 qint64 size)
+{
+    Written written;
+    const int nameLength = int(target.size() - target.lastIndexOf('/') - 1);
+    if (nameLength + int(std::strlen(Journal)) > NAME_MAX) {
+        written.error = QStringLiteral("its name leaves no room for the journal that keeps it "
+                                       "whole while it is written over; give it a name of at most "
+                                       "%1 bytes")
+                            .arg(NAME_MAX - int(std::strlen(Journal)));
+        return written;
+    }
+    // The new contents, read where they are.
+    SqlConnection source = SqlConnection::inMemory();
+    const int read = sqlite3_deserialize(
+        source.handle(), "main", reinterpret_cast<unsigned char *>(const_cast<char *>(data)), size,
+        size, SQLITE_DESERIALIZE_READONLY);
+    if (read != SQLITE_OK) {
+        written.error = failureOf("reading its new contents", source.handle(), read);
+        return written;
+    }
+    constexpr const char *Writing = "writing it";
+    for (int attempt = 0; attempt < Attempts; ++attempt) {
+        int result = SQLITE_OK;
+        Handle file = openOnDisk(target, SQLITE_OPEN_READWRITE, &result);
+        if (result != SQLITE_OK) {
+            written.error = failureOf("writing over the earlier file", file.get(), result);
+            return written;
+        }
+        // A save that said it is done stays done, even if the power fails right after.
+        sqlite3_exec(file.get(), "PRAGMA synchronous = EXTRA", nullptr, nullptr, nullptr);
+        bool isDatabase = true;
+        written.error = leaveLogMode(file.get(), &isDatabase);
+        if (!written.error.isEmpty())
+            return written;
+        // What is no database is written over all the same, under a journal as any other.
+        if (!isDatabase)
+            sqlite3_db_config(file.get(), SQLITE_DBCONFIG_RESET_DATABASE, 1, nullptr);
+        sqlite3_backup *backup = sqlite3_backup_init(file.get(), "main", source.handle(), "main");
+        if (!backup) {
+            written.error = failureOf(Writing, file.get(), sqlite3_errcode(file.get()));
+            return written;
+        }
+        // Copying no page yet takes the lock, and rolls back what a save that died left.
+        result = sqlite3_backup_step(backup, 0);
+        if (result == SQLITE_OK && hasMoved(file.get())) {
+            sqlite3_backup_finish(backup);
+            continue;
+        }
+        if (result == SQLITE_OK)
+            result = sqlite3_backup_step(backup, -1);
+        written.isSaved = result == SQLITE_DONE;
+        sqlite3_backup_finish(backup);
+        if (!written.isSaved) {
+            const bool isJournal = (result & 0xFF) == SQLITE_CANTOPEN;
+            written.error =
+                failureOf(isJournal ? "making the journal beside it" : Writing, file.get(), result);
+        }
+        return written;
+    }
+    written.error = QStringLiteral("other saves keep putting new files in its place");
+    return written;
+}
+
+/// A pipe or a device is refused before anything is read from it, since reading could wait for
+/// ever. Gives the size of the file.
+sqlite3_int64 sizeOfRegularFile(const QByteArray &path)
 {
     FileSystem &files = FileSystem::current();
-    const OpenFile file{files.open(QFile::encodeName(path).constData(),
-                                   O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC)};
+    const int file = files.open(path.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     struct stat status = {};
-    if (file.handle < 0 || files.fstat(file.handle, &status) != 0)
-        failReading();
+    const bool isKnown = file >= 0 && files.fstat(file, &status) == 0;
+    const int reason = errno;
+    if (file >= 0)
+        files.close(file);
+    if (!isKnown)
+        throw DatabaseFileError(qt_error_string(reason).toStdString());
     if (S_ISDIR(status.st_mode))
-        failReading("it is a folder");
+        throw DatabaseFileError("it is a folder");
     if (!S_ISREG(status.st_mode))
-        failReading("it is not a regular file");
-
-    const auto size = sqlite3_int64(status.st_size);
-    Image image(static_cast<unsigned char *>(
-                    sqlite3_malloc64(sqlite3_uint64(std::max<sqlite3_int64>(size, 1)))),
-                sqlite3_free);
-    if (!image)
-        failReading("it is too large to be read");
-    sqlite3_int64 done = 0;
-    while (done < size) {
-        const ssize_t read = files.read(file.handle, image.get() + done, std::size_t(size - done));
-        if (read < 0 && errno == EINTR)
-            continue;
-        if (read < 0)
-            failReading();
-        if (read == 0)
-            break; // it has become shorter since
-        done += read;
-    }
-    return {std::move(image), done};
+        throw DatabaseFileError("it is not a regular file");
+    return status.st_size;
 }
 
-/// A file that a tool of SQLite's has switched to write-ahead logging says so in its header, and
-/// SQLite will not take such a file in memory. Once the tool is done with it, its log is merged
-/// and removed, and the file reads as any other. A log that still holds something would be lost.
-void leaveLogMode(unsigned char *image, sqlite3_int64 size, const QString &path)
+/// Why SQLite could not read the file, with what the user can do about it.
+[[noreturn]] void refuseOpening(sqlite3 *handle, int result, const QByteArray &path)
 {
-    constexpr int VersionsAt = 18; // of the format that writes, then of the one that reads
-    constexpr unsigned char Journal = 1;
-    constexpr unsigned char Log = 2;
-    if (size < VersionsAt + 2 || image[VersionsAt] != Log || image[VersionsAt + 1] != Log)
-        return;
-    // Beside the file that the links on the way lead to, where SQLite keeps it.
-    const QString file = QFileInfo(path).canonicalFilePath();
-    const QString log = (file.isEmpty() ? path : file) + QStringLiteral("-wal");
-    struct stat status = {};
-    if (FileSystem::current().stat(QFile::encodeName(log).constData(), &status) == 0
-        && status.st_size > 0)
+    const std::string name = QFileInfo(QFile::decodeName(path)).fileName().toStdString();
+    switch (result) {
+    case SQLITE_READONLY_ROLLBACK:
         throw DatabaseFileError(
-            "it keeps a log of changes beside it, in \"" + QFileInfo(log).fileName().toStdString()
-            + "\", that are not in the file yet; close every program that has it open, or let "
-              "one turn its journal mode to DELETE, and open it again");
-    image[VersionsAt] = Journal;
-    image[VersionsAt + 1] = Journal;
+            "a save of it stopped half way, and its earlier contents wait in \"" + name + Journal
+            + "\" beside it to be put back, which takes the right to write it; open it once as a "
+              "user who may write it, and keep that file until then");
+    case SQLITE_READONLY_RECOVERY:
+    case SQLITE_READONLY_CANTINIT:
+    case SQLITE_CANTOPEN:
+        if (QFileInfo::exists(QFile::decodeName(path + Log)))
+            throw DatabaseFileError("it keeps a log of changes beside it, in \"" + name + Log
+                                    + "\", which takes the right to write it to be read; open it "
+                                      "once as a user who may write it");
+        break;
+    case SQLITE_BUSY:
+        throw DatabaseFileError("another program is writing it; open it again once it is done");
+    default:
+        break;
+    }
+    SqlConnection::checkResult(handle, result);
+    throw DatabaseFileError(sqlite3_errmsg(handle));
 }
 
 } // namespace
@@ -100,24 +291,39 @@ SqlConnection SqlConnection::inMemory()
     return {":memory:", SQLITE_OPEN_READWRITE};
 }
 
-SqlConnection SqlConnection::readOnly(const QString &path)
+SqlConnection SqlConnection::open(const QString &path)
 {
-    auto [image, size] = imageOf(path);
-    leaveLogMode(image.get(), size, path);
-    SqlConnection connection = inMemory();
-    sqlite3 *handle = connection.m_handle.get();
+    const QByteArray name = QFile::encodeName(path);
+    sqlite3_int64 size = sizeOfRegularFile(name);
+    struct stat log = {};
+    if (FileSystem::current().stat((name + Log).constData(), &log) == 0)
+        size += log.st_size;
+    // Only SQLite's own recovery writes to the file: a journal that a save which died left is
+    // rolled back, a log is merged. That takes the right to write it.
+    const bool mayWrite = FileSystem::current().access(name.constData(), W_OK) == 0;
+    int result = SQLITE_OK;
+    Handle handle =
+        openOnDisk(name, mayWrite ? SQLITE_OPEN_READWRITE : SQLITE_OPEN_READONLY, &result);
+    if (result != SQLITE_OK)
+        refuseOpening(handle.get(), result, name);
     // No stored value is longer than its file, so a schema that makes up a longer one fails. Our
     // own statements need a little room.
     constexpr sqlite3_int64 RoomForStatements = 1 << 16;
-    sqlite3_limit(handle, SQLITE_LIMIT_LENGTH,
+    sqlite3_limit(handle.get(), SQLITE_LIMIT_LENGTH,
                   int(std::clamp<sqlite3_int64>(size, RoomForStatements, INT_MAX)));
-    sqlite3_db_config(handle, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
-    sqlite3_db_config(handle, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
-    connection.check(
-        sqlite3_deserialize(handle, "main", image.release(), size, size,
-                            SQLITE_DESERIALIZE_FREEONCLOSE | SQLITE_DESERIALIZE_READONLY));
+    sqlite3_db_config(handle.get(), SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
+    sqlite3_db_config(handle.get(), SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
+    // One read of the whole file: a save waits until it ends, and it never sees half of a save.
+    result = sqlite3_exec(handle.get(), "BEGIN; SELECT count(*) FROM sqlite_schema", nullptr,
+                          nullptr, nullptr);
+    if (result != SQLITE_OK)
+        refuseOpening(handle.get(), result, name);
+    SqlConnection connection;
+    connection.m_handle = std::move(handle);
     return connection;
 }
+
+SqlConnection::SqlConnection() : m_handle(nullptr, sqlite3_close) {}
 
 SqlConnection::SqlConnection(const char *name, int flags) : m_handle(nullptr, sqlite3_close)
 {
@@ -140,7 +346,8 @@ void SqlConnection::saveAs(const QString &path)
     if (!image)
         throw DatabaseFileError("out of memory");
 
-    WholeFile file(path);
+    DatabaseKeeper keeper;
+    WholeFile file(path, keeper);
     if (file.write(reinterpret_cast<const char *>(image.get()), size) && file.commit())
         return;
     if (file.isSaved())
@@ -172,6 +379,11 @@ void SqlConnection::expectTable(const std::string &name, const std::vector<std::
 
 void SqlConnection::check(int result) const
 {
+    checkResult(m_handle.get(), result);
+}
+
+void SqlConnection::checkResult(sqlite3 *handle, int result)
+{
     switch (result & 0xFF) {
     case SQLITE_OK:
         return;
@@ -180,7 +392,7 @@ void SqlConnection::check(int result) const
     case SQLITE_CORRUPT:
         throw DatabaseFileError("it is damaged");
     default:
-        throw DatabaseFileError(sqlite3_errmsg(m_handle.get()));
+        throw DatabaseFileError(handle ? sqlite3_errmsg(handle) : sqlite3_errstr(result));
     }
 }
 

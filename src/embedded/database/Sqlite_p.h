@@ -21,9 +21,11 @@ class SqlConnection
 {
 public:
     static SqlConnection inMemory();
-    /// A copy of the file in memory, as it is now, whatever lies beside it. SQLite's own parsing
-    /// is trusted with the file, nothing else: tables have to be real ones.
-    static SqlConnection readOnly(const QString &path);
+    /// The file on the disk, as SQLite opens it: what a save that died left in its journal is
+    /// rolled back, and a log of changes beside it is read with it. It stays as it is now until
+    /// the connection goes, while saves wait. SQLite's own parsing is trusted with the file,
+    /// nothing else: tables have to be real ones.
+    static SqlConnection open(const QString &path);
 
     void execute(const std::string &sql);
     /// Throws unless the file holds an ordinary table of that name with these fields, and perhaps
@@ -32,9 +34,14 @@ public:
     /// Writes the whole database to a file, which is replaced only once that has succeeded.
     void saveAs(const QString &path);
 
+    sqlite3 *handle() const { return m_handle.get(); }
+    /// Throws unless the result is SQLITE_OK.
+    static void checkResult(sqlite3 *handle, int result);
+
 private:
     friend class SqlStatement;
 
+    SqlConnection();
     SqlConnection(const char *name, int flags);
     void check(int result) const;
 

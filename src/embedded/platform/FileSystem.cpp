@@ -102,6 +102,16 @@ ssize_t FileSystem::getxattr(const char *path, const char *name, void *value, si
     return ::getxattr(path, name, value, size);
 }
 
+ssize_t FileSystem::listxattr(const char *path, char *names, size_t size)
+{
+    return ::listxattr(path, names, size);
+}
+
+int FileSystem::fremovexattr(int file, const char *name)
+{
+    return ::fremovexattr(file, name);
+}
+
 int FileSystem::fsetxattr(int file, const char *name, const void *value, size_t size, int flags)
 {
     return ::fsetxattr(file, name, value, size, flags);

@@ -33,7 +33,9 @@ public:
     virtual int fchmod(int file, mode_t mode);
     virtual int fchown(int file, uid_t owner, gid_t group);
     virtual ssize_t getxattr(const char *path, const char *name, void *value, size_t size);
+    virtual ssize_t listxattr(const char *path, char *names, size_t size);
     virtual int fsetxattr(int file, const char *name, const void *value, size_t size, int flags);
+    virtual int fremovexattr(int file, const char *name);
     virtual int ftruncate(int file, off_t size);
     virtual int flock(int file, int operation);
     virtual off_t lseek(int file, off_t offset, int whence);

@@ -320,7 +320,7 @@ TEST_F(Database, ANextIdUpToTheLastOneThatIdsCanReachOpens)
     EXPECT_TRUE(opened) << opened.error.toStdString();
 }
 
-TEST_F(Database, AFileIsOpenedNeitherDuringAnEditNorInPartHoweverTheDiskAnswers)
+TEST_F(Database, AFileIsOpenedNeitherDuringAnEditNorFromADiskThatFails)
 {
     addRecord(7, 25);
     ASSERT_TRUE(project.saveDatabase(path));
@@ -331,47 +331,18 @@ TEST_F(Database, AFileIsOpenedNeitherDuringAnEditNorInPartHoweverTheDiskAnswers)
                     HasSubstr("an edit is in progress"));
     }
 
-    enum Answer { Interrupted, Piecemeal, Failing, Shrinking };
-    /// A disk that reads a file otherwise than in one go.
-    struct Disk final : embedded::FileSystemOverride
+    /// A disk that cannot read the file.
+    struct : embedded::FileSystemOverride
     {
-        explicit Disk(Answer given) : answer(given) {}
-        ssize_t read(int file, void *data, size_t size) override
+        int open(const char *, int, mode_t) override
         {
-            ++reads;
-            if ((answer == Interrupted && reads == 1) || (answer == Failing && reads == 3)) {
-                errno = answer == Interrupted ? EINTR : EIO;
-                return -1;
-            }
-            if (answer == Shrinking && reads > 1)
-                return 0;
-            return FileSystem::read(file, data,
-                                    answer == Shrinking ? size / 2 : std::min<size_t>(size, 1000));
+            errno = EIO;
+            return -1;
         }
-        Answer answer;
-        int reads = 0;
-    };
-    const std::pair<Answer, const char *> cases[] = {
-        {Interrupted, ""},
-        {Piecemeal, ""},
-        {Failing, "Input/output error"},
-        {Shrinking, "it is damaged"},
-    };
-    for (const auto &[answer, reason] : cases) {
-        SCOPED_TRACE(answer);
-        embedded::Project other;
-        embedded::Outcome opened;
-        {
-            const Disk disk(answer);
-            opened = other.openDatabase(path);
-        }
-        if (*reason) {
-            EXPECT_THAT(opened.error.toStdString(), HasSubstr(reason));
-        } else {
-            EXPECT_TRUE(opened) << opened.error.toStdString();
-            EXPECT_EQ(recordsOf(other), saved);
-        }
-    }
+    } failing;
+    embedded::Project other;
+    EXPECT_THAT(other.openDatabase(path).error.toStdString(), HasSubstr("Input/output error"));
+    EXPECT_THAT(recordsOf(other), IsEmpty());
 }
 
 TEST_F(Database, AProjectThatRefersToAnyIdCanBeOpenedAgainAfterMoreEdits)
@@ -434,85 +405,6 @@ TEST_F(Database, AFailedSaveSaysSoAndKeepsTheEarlierFile)
     }
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
     EXPECT_FALSE(project.saveDatabase(folder.filePath("missing/project.sqlite"_qs)));
-}
-
-TEST_F(Database, AnOpenAfterASaveDiedWritingInPlaceNamesTheCopyOfTheEarlierContents)
-{
-    for (int owner = 1; owner <= 50; ++owner)
-        addRecord(owner, 25);
-    ASSERT_TRUE(project.saveDatabase(path));
-    const QByteArray earlier = contentOf(path);
-    // A file of two names is written in place.
-    const QString otherName = folder.filePath("other name.sqlite"_qs);
-    ASSERT_EQ(link(QFile::encodeName(path).constData(), QFile::encodeName(otherName).constData()),
-              0);
-    addRecord(51, 32);
-
-    const pid_t saver = fork();
-    ASSERT_GE(saver, 0);
-    if (saver == 0) {
-        /// Dies halfway through writing the file itself.
-        struct : embedded::FileSystemOverride
-        {
-            int open(const char *at, int flags, mode_t mode) override
-            {
-                const int file = FileSystem::open(at, flags, mode);
-                if ((flags & O_ACCMODE) == O_WRONLY && !(flags & O_CREAT)
-                    && (flags & O_TMPFILE) != O_TMPFILE)
-                    target = file;
-                return file;
-            }
-            ssize_t write(int file, const void *data, size_t size) override
-            {
-                if (file != target)
-                    return FileSystem::write(file, data, size);
-                FileSystem::write(file, data, size / 2);
-                kill(getpid(), SIGKILL);
-                return -1;
-            }
-            int target = -1;
-        } dying;
-        (void)project.saveDatabase(path);
-        _exit(0);
-    }
-    int status = 0;
-    waitpid(saver, &status, 0);
-    ASSERT_TRUE(WIFSIGNALED(status));
-
-    embedded::Project reopened;
-    const embedded::Outcome outcome = reopened.openDatabase(path);
-    EXPECT_FALSE(outcome);
-    const QStringList copies =
-        QDir(folder.path()).entryList({".项目 1.sqlite.*"_qs}, QDir::Hidden | QDir::Files);
-    ASSERT_EQ(copies.size(), 1);
-    const QString copy = folder.filePath(copies.front());
-    EXPECT_THAT(outcome.error.toStdString(),
-                HasSubstr("a save that did not finish left "
-                          + QDir::toNativeSeparators(copy).toStdString()
-                          + " beside it, which may hold the earlier contents"));
-    EXPECT_EQ(contentOf(copy), earlier);
-}
-
-TEST_F(Database, AnOpenThroughALinkNamesEveryLeftoverBesideTheFileAndNothingElse)
-{
-    QDir(folder.path()).mkdir("real"_qs);
-    const QString real = folder.filePath("real/项目 1.sqlite"_qs);
-    writeFile(real, "no project");
-    ASSERT_EQ(symlink("real/项目 1.sqlite", QFile::encodeName(path).constData()), 0);
-    const auto beside = [&](const char *name) {
-        const QString leftover = folder.filePath("real/"_qs + QString::fromUtf8(name));
-        writeFile(leftover, "earlier");
-        return QDir::toNativeSeparators(leftover).toStdString();
-    };
-    const std::string leftovers[] = {beside(".项目 1.sqlite.0"), beside(".项目 1.sqlite.1z141z3")};
-    const std::string others[] = {beside(".项目 1.sqlite-journal"), beside(".项目 1.sqlite.Abc"),
-                                  beside(".项目 2.sqlite.abc"), beside(".项目 1.sqlite.12345678")};
-
-    const std::string error = project.openDatabase(path).error.toStdString();
-    for (const std::string &leftover : leftovers)
-        EXPECT_THAT(error, HasSubstr("left " + leftover + " beside it"));
-    for (const std::string &other : others)
-        EXPECT_THAT(error, Not(HasSubstr(other)));
 }
 
 QByteArray int32(qint32 number)
@@ -611,49 +503,6 @@ TEST_F(Database, AnOpenNamesEveryStreamThatItCannotReadAndKeepsItsBytes)
     EXPECT_EQ(read->sideLines.size(), 3u);
     EXPECT_TRUE(other.sections().load(elements[1]));
     EXPECT_FALSE(other.sections().load(elements[2]));
-}
-
-TEST_F(Database, AFileInWriteAheadLogModeOpensUnlessItsLogHoldsChanges)
-{
-    addRecord(7, 25);
-    ASSERT_TRUE(project.saveDatabase(path));
-    const auto before = recordsOf(project);
-    EXPECT_EQ(runSql(path, "PRAGMA journal_mode = WAL"), "wal");
-    ASSERT_FALSE(QFileInfo::exists(path + "-wal"_qs));
-    {
-        embedded::Project other;
-        const embedded::Outcome opened = other.openDatabase(path);
-        EXPECT_TRUE(opened) << opened.error.toStdString();
-        EXPECT_EQ(recordsOf(other), before);
-        // As a tool leaves it that has it open and has changed nothing.
-        writeFile(path + "-wal"_qs, {});
-        EXPECT_TRUE(other.openDatabase(path));
-    }
-
-    // A tool that still has it open, or died with changes in its log.
-    sqlite3 *connection = nullptr;
-    sqlite3_open(QFile::encodeName(path).constData(), &connection);
-    sqlite3_db_config(connection, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-    sqlite3_exec(connection, "UPDATE ColumnStraightBar SET Diameter = 32", nullptr, nullptr,
-                 nullptr);
-    sqlite3_close(connection);
-    ASSERT_GT(QFileInfo(path + "-wal"_qs).size(), 0);
-    addRecord(8, 20);
-    const auto edited = recordsOf(project);
-    EXPECT_THAT(project.openDatabase(path).error.toStdString(),
-                AllOf(HasSubstr(QDir::toNativeSeparators(path).toStdString()),
-                      HasSubstr("it keeps a log of changes beside it, in \"项目 1.sqlite-wal\", "
-                                "that are not in the file yet"),
-                      HasSubstr("journal mode to DELETE")));
-    EXPECT_EQ(recordsOf(project), edited);
-
-    // SQLite keeps the log beside the file that a link leads to, not beside the link.
-    const QTemporaryDir elsewhere;
-    const QString link = elsewhere.filePath("link.sqlite"_qs);
-    ASSERT_TRUE(QFile::link(path, link));
-    EXPECT_THAT(project.openDatabase(link).error.toStdString(),
-                HasSubstr("it keeps a log of changes beside it, in \"项目 1.sqlite-wal\""));
-    EXPECT_EQ(recordsOf(project), edited);
 }
 
 // The sample's project of two floors with a column each, as the version before the file layer

@@ -394,7 +394,8 @@ public:
         if (file >= 0 && (flags & O_CREAT))
             created.push_back(path);
         // The new contents go to a nameless file, a named draft or the earlier file itself.
-        if (file >= 0 && (isNameless || (flags & O_ACCMODE) == O_WRONLY))
+        const bool isEarlierFile = (flags & O_ACCMODE) == O_RDWR && !(flags & O_CREAT);
+        if (file >= 0 && (isNameless || (flags & O_ACCMODE) == O_WRONLY || isEarlierFile))
             m_drafts.insert(file);
         if (file >= 0 && (flags & O_CREAT) && (flags & O_ACCMODE) == O_RDWR)
             m_copies.insert(file);
@@ -551,7 +552,8 @@ TEST_F(WholeFileIn, EveryWayKeepsTheEarlierContentsWhateverStepFails)
         {Way::InPlace, D::FillUp, "writing it failed: No space left on device", Kept},
         {Way::InPlace, D::Truncate, "cutting it to its new length failed", Kept},
         {Way::InPlace, D::Sync, "syncing it to the disk failed", Kept},
-        {Way::InPlace, D::Close, "closing it failed", Kept},
+        // Once the file is synced, nothing is lost that its close could lose.
+        {Way::InPlace, D::Close, "", Saved},
         {Way::InPlace, D::Interrupt, "", Saved},
         {Way::InPlace, D::None, "", Saved},
     };
@@ -618,7 +620,8 @@ TEST_F(WholeFileIn, InPlaceSyncsTheFileOnlyOnceItIsCutToItsNewLength)
         int open(const char *at, int flags, mode_t mode) override
         {
             const int file = FileSystem::open(at, flags, mode);
-            if ((flags & O_ACCMODE) == O_WRONLY && !(flags & O_CREAT))
+            if ((flags & O_ACCMODE) == O_RDWR && !(flags & O_CREAT)
+                && (flags & O_TMPFILE) != O_TMPFILE)
                 target = file;
             return file;
         }
@@ -654,7 +657,8 @@ TEST_F(WholeFileIn, InPlaceKeepsTheEarlierContentsBesideItWhenTheyCannotBePutBac
             int open(const char *at, int flags, mode_t mode) override
             {
                 const int file = FileSystem::open(at, flags, mode);
-                if ((flags & O_ACCMODE) == O_WRONLY)
+                if ((flags & O_ACCMODE) == O_RDWR && !(flags & O_CREAT)
+                    && (flags & O_TMPFILE) != O_TMPFILE)
                     target = file;
                 return file;
             }

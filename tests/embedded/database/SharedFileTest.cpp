@@ -1,0 +1,388 @@
+#include "embedded/model/Project.h"
+#include "embedded/platform/FileSystem.h"
+#include "host/database/HDWDBRecord.h"
+#include "host/geometry/CSurface.h"
+#include "tests/support/Files.h"
+#include "tests/support/Matchers.h"
+#include "tests/support/ProjectState.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <QtEndian>
+
+#include <sqlite3.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+
+// A project file meets other programs: saves of ours that die or run side by side, and SQL tools
+// that leave their journal or log beside it.
+
+using namespace testing;
+
+namespace {
+
+/// A list of straight 3D curves, as a bar's lines are stored.
+QByteArray curves(int count)
+{
+    const QByteArray text =
+        QByteArray::fromStdString(znt::CLine3d({0, 0, 0}, {0, 0, 3000}).AsString());
+    QByteArray stream(4, '\0');
+    qToLittleEndian(qint32(count), stream.data());
+    QByteArray curve(4, '\0');
+    qToLittleEndian(qint32(text.size()), curve.data());
+    curve += text;
+    return stream + curve.repeated(count);
+}
+
+/// Bars of one diameter, with lines enough to make a file of `megabytes`.
+void addBars(embedded::Project &project, double diameter, int megabytes)
+{
+    znt::CDBTable *bars = project.dbManager()->getTable(L"ColumnStraightBar");
+    const QByteArray lines = curves(10000); // about half a megabyte
+    const embedded::Edit edit = project.edit();
+    for (int bar = 0; bar < 2 * megabytes; ++bar) {
+        HDWDBRecord record(bars, bars->NewRecord());
+        record.setInt64(bars->fieldIndex(L"OwnerID"), 7);
+        record.setDouble(bars->fieldIndex(L"Diameter"), diameter);
+        record.setStream(bars->fieldIndex(L"MainLines3D"), znt::makeRef<znt::CStream>(lines));
+        record.add();
+    }
+}
+
+/// Every entry of a folder, hidden ones too.
+QStringList entriesOf(const QString &folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::System | QDir::Hidden
+                                  | QDir::NoDotAndDotDot);
+}
+
+/// A program that holds SQLite's lock on a file, as a tool does while it writes it.
+class Tool
+{
+public:
+    explicit Tool(const QString &path)
+    {
+        sqlite3_open(QFile::encodeName(path).constData(), &m_connection);
+    }
+    ~Tool() { sqlite3_close(m_connection); }
+    Q_DISABLE_COPY_MOVE(Tool)
+
+    int run(const char *sql) { return sqlite3_exec(m_connection, sql, nullptr, nullptr, nullptr); }
+    /// The first value of the first row.
+    std::string value(const char *sql)
+    {
+        sqlite3_stmt *statement = nullptr;
+        std::string first;
+        if (sqlite3_prepare_v2(m_connection, sql, -1, &statement, nullptr) == SQLITE_OK
+            && sqlite3_step(statement) == SQLITE_ROW)
+            first = reinterpret_cast<const char *>(sqlite3_column_text(statement, 0));
+        sqlite3_finalize(statement);
+        return first;
+    }
+
+private:
+    sqlite3 *m_connection = nullptr;
+};
+
+/// Another program that holds SQLite's lock on a file, as a tool does while it writes it, until it
+/// is told to let go. Just before, it may put another file in the file's place, as a save by
+/// rename of a program that takes no lock would.
+class LockHolder
+{
+public:
+    explicit LockHolder(const QString &path, const QString &replacement = {})
+    {
+        if (pipe(m_held) != 0 || pipe(m_go) != 0)
+            return;
+        m_holder = fork();
+        if (m_holder == 0) {
+            {
+                Tool tool(path);
+                char signal = 'h';
+                if (tool.run("BEGIN EXCLUSIVE") != SQLITE_OK || write(m_held[1], &signal, 1) != 1
+                    || read(m_go[0], &signal, 1) != 1)
+                    _exit(1);
+                if (!replacement.isEmpty()
+                    && rename(QFile::encodeName(replacement).constData(),
+                              QFile::encodeName(path).constData())
+                           != 0)
+                    _exit(1);
+                tool.run("ROLLBACK");
+            }
+            _exit(0);
+        }
+        char signal = 0;
+        m_isHolding = m_holder > 0 && read(m_held[0], &signal, 1) == 1;
+    }
+    ~LockHolder()
+    {
+        for (int *ends : {m_held, m_go}) {
+            close(ends[0]);
+            close(ends[1]);
+        }
+        if (m_holder > 0)
+            waitpid(m_holder, nullptr, 0);
+    }
+    Q_DISABLE_COPY_MOVE(LockHolder)
+
+    bool isHolding() const { return m_isHolding; }
+    /// Whether it let go as it should.
+    bool letGo()
+    {
+        const char signal = 'g';
+        if (write(m_go[1], &signal, 1) != 1)
+            return false;
+        int status = 0;
+        const bool ended = waitpid(std::exchange(m_holder, -1), &status, 0) > 0;
+        return ended && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    }
+
+private:
+    int m_held[2] = {-1, -1};
+    int m_go[2] = {-1, -1};
+    pid_t m_holder = -1;
+    bool m_isHolding = false;
+};
+
+/// Runs `work` in a child process and gives its id.
+template<typename Work>
+pid_t inAnotherProcess(Work work)
+{
+    const pid_t child = fork();
+    if (child == 0) {
+        work();
+        _exit(0);
+    }
+    return child;
+}
+
+bool endedWell(pid_t child)
+{
+    int status = 0;
+    return waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+bool isRunning(pid_t child)
+{
+    int status = 0;
+    return waitpid(child, &status, WNOHANG) == 0;
+}
+
+class SharedFile : public Test
+{
+protected:
+    SharedFile()
+    {
+        addBars(earlier, 25, 1);
+        addBars(later, 32, 1);
+    }
+
+    /// Which of the two projects the file holds, or what the open said.
+    std::string heldBy(const QString &at)
+    {
+        embedded::Project reader;
+        const embedded::Outcome opened = reader.openDatabase(at);
+        if (!opened)
+            return opened.error.toStdString();
+        const auto records = recordsOf(reader);
+        return records == recordsOf(earlier) ? "earlier"
+               : records == recordsOf(later) ? "later"
+                                             : "something else";
+    }
+
+    bool giveSecondName() const
+    {
+        return link(QFile::encodeName(path).constData(), QFile::encodeName(otherName).constData())
+               == 0;
+    }
+
+    const QTemporaryDir folder;
+    const QString path = QDir(folder.path()).filePath("项目.sqlite"_qs);
+    const QString journal = path + "-journal"_qs;
+    const QString otherName = QDir(folder.path()).filePath("other name.sqlite"_qs);
+    embedded::Project earlier;
+    embedded::Project later;
+};
+
+TEST_F(SharedFile, ASaveInPlaceKilledAtAnyMomentLeavesTheOldOrTheNewContentsAndNothingBeside)
+{
+    embedded::Project large;
+    addBars(large, 25, 5);
+    addBars(later, 32, 4);
+    ASSERT_TRUE(large.saveDatabase(path));
+    ASSERT_TRUE(giveSecondName());
+    QElapsedTimer timer;
+    timer.start();
+    ASSERT_TRUE(later.saveDatabase(path));
+    const qint64 saveTime = std::max<qint64>(timer.nsecsElapsed() / 1000, 1000); // µs
+    const auto recordsA = recordsOf(large);
+    const auto recordsB = recordsOf(later);
+
+    constexpr int Kills = 30;
+    int hotJournals = 0;
+    for (int kill = 0; kill < Kills; ++kill) {
+        SCOPED_TRACE(Message() << "kill " << kill);
+        const pid_t saver = inAnotherProcess([&] {
+            for (;;)
+                (void)(large.saveDatabase(path) && later.saveDatabase(path));
+        });
+        ASSERT_GT(saver, 0);
+        // Every other kill lands once the journal is there, so that some land inside a save.
+        if (kill % 2 == 0) {
+            for (int wait = 0; wait < 50000 && !QFileInfo::exists(journal); ++wait)
+                usleep(100);
+        }
+        usleep(useconds_t(QRandomGenerator::global()->bounded(quint32(2 * saveTime))));
+        ::kill(saver, SIGKILL);
+        waitpid(saver, nullptr, 0);
+        hotJournals += QFileInfo::exists(journal);
+
+        embedded::Project reader;
+        const embedded::Outcome opened = reader.openDatabase(path);
+        ASSERT_TRUE(opened) << opened.error.toStdString();
+        const auto records = recordsOf(reader);
+        EXPECT_TRUE(records == recordsA || records == recordsB);
+        EXPECT_EQ(contentOf(otherName), contentOf(path));
+        QStringList beside = entriesOf(folder.path());
+        beside.removeAll(QFileInfo(journal).fileName()); // no longer hot, it waits for a save
+        EXPECT_EQ(beside, (QStringList{"other name.sqlite"_qs, "项目.sqlite"_qs}));
+    }
+    EXPECT_GT(hotJournals, 0) << "no kill landed inside a save";
+    ASSERT_TRUE(later.saveDatabase(path));
+    EXPECT_EQ(entriesOf(folder.path()), (QStringList{"other name.sqlite"_qs, "项目.sqlite"_qs}));
+    EXPECT_EQ(heldBy(otherName), "later");
+}
+
+TEST_F(SharedFile, AnOpenWaitsForASaveInPlaceAndNeverSeesHalfOfOne)
+{
+    ASSERT_TRUE(earlier.saveDatabase(path));
+    ASSERT_TRUE(giveSecondName());
+    const pid_t saver = inAnotherProcess([&] {
+        for (int save = 0; save < 40; ++save) {
+            if (!(later.saveDatabase(path) && earlier.saveDatabase(path)))
+                _exit(1);
+        }
+    });
+    int opens = 0;
+    while (isRunning(saver)) {
+        const std::string held = heldBy(path);
+        ASSERT_TRUE(held == "earlier" || held == "later") << held;
+        ++opens;
+    }
+    EXPECT_GT(opens, 0);
+    EXPECT_EQ(heldBy(path), "earlier");
+}
+
+TEST_F(SharedFile, SavesInPlaceAndByRenameTakeTurnsAndWriteTheFileAtThePath)
+{
+    ASSERT_TRUE(earlier.saveDatabase(path));
+    const QString elsewhere = QDir(folder.path()).filePath("elsewhere.sqlite"_qs);
+    const auto inodeAtPath = [&] {
+        struct stat status = {};
+        stat(QFile::encodeName(path).constData(), &status);
+        return status.st_ino;
+    };
+
+    // A save by rename waits while another program writes the file.
+    {
+        LockHolder tool(path);
+        ASSERT_TRUE(tool.isHolding());
+        const ino_t before = inodeAtPath();
+        const pid_t saver = inAnotherProcess([&] { _exit(later.saveDatabase(path) ? 0 : 1); });
+        usleep(300000);
+        EXPECT_EQ(inodeAtPath(), before) << "renamed while the file was written";
+        EXPECT_TRUE(isRunning(saver));
+        EXPECT_TRUE(tool.letGo());
+        EXPECT_TRUE(endedWell(saver));
+    }
+    EXPECT_EQ(heldBy(path), "later");
+
+    // A save in place that waited for its turn while another save put a new file at the path
+    // writes that new file, not the one that it first opened.
+    ASSERT_TRUE(giveSecondName());
+    ASSERT_TRUE(later.saveDatabase(elsewhere));
+    {
+        LockHolder tool(path, elsewhere);
+        ASSERT_TRUE(tool.isHolding());
+        const pid_t saver = inAnotherProcess([&] { _exit(earlier.saveDatabase(path) ? 0 : 1); });
+        usleep(300000);
+        EXPECT_TRUE(isRunning(saver));
+        EXPECT_TRUE(tool.letGo());
+        EXPECT_TRUE(endedWell(saver));
+    }
+    EXPECT_EQ(heldBy(path), "earlier");
+    EXPECT_EQ(heldBy(otherName), "later") << "the name of the file that was taken off the path";
+}
+
+TEST_F(SharedFile, AJournalOrLogThatAnSqlToolLeftIsRolledBackOrReadAsSqliteWould)
+{
+    const auto dieWriting = [&] {
+        const pid_t tool = inAnotherProcess([&] {
+            Tool writer(path);
+            // Few pages in memory, so that changed pages reach the file before the commit.
+            writer.run("PRAGMA cache_size = 2; BEGIN; "
+                       "UPDATE ColumnStraightBar SET MainLines3D = randomblob(400000)");
+            kill(getpid(), SIGKILL);
+        });
+        waitpid(tool, nullptr, 0);
+        return QFileInfo(journal).size() > 0;
+    };
+    ASSERT_TRUE(earlier.saveDatabase(path));
+    ASSERT_TRUE(dieWriting());
+
+    // Who may not write the file cannot roll the journal back, and is told where it waits.
+    {
+        struct : embedded::FileSystemOverride
+        {
+            int access(const char *at, int mode) override
+            {
+                if (mode & W_OK) {
+                    errno = EACCES;
+                    return -1;
+                }
+                return FileSystem::access(at, mode);
+            }
+        } readOnly;
+        EXPECT_THAT(heldBy(path),
+                    AllOf(HasSubstr("\"项目.sqlite-journal\""), HasSubstr("right to write it")));
+    }
+    EXPECT_TRUE(QFileInfo::exists(journal));
+    EXPECT_EQ(heldBy(path), "earlier");
+    EXPECT_EQ(entriesOf(folder.path()), QStringList{"项目.sqlite"_qs});
+
+    // A save over a file with a hot journal leaves no journal that a tool would roll into it.
+    ASSERT_TRUE(dieWriting());
+    ASSERT_TRUE(later.saveDatabase(path));
+    EXPECT_EQ(entriesOf(folder.path()), QStringList{"项目.sqlite"_qs});
+    EXPECT_EQ(Tool(path).value("SELECT count(*) FROM ColumnStraightBar WHERE Diameter = 32"), "2");
+    EXPECT_EQ(heldBy(path), "later");
+
+    // A log of changes, merged already or not, is read with the file.
+    for (const char *merge : {"PRAGMA wal_checkpoint", ""}) {
+        SCOPED_TRACE(merge);
+        ASSERT_TRUE(earlier.saveDatabase(path));
+        {
+            Tool tool(path);
+            ASSERT_EQ(tool.value("PRAGMA journal_mode = WAL"), "wal");
+            sqlite3 *connection = nullptr;
+            sqlite3_open(QFile::encodeName(path).constData(), &connection);
+            sqlite3_db_config(connection, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+            sqlite3_exec(connection, "CREATE TABLE Notes (text)", nullptr, nullptr, nullptr);
+            sqlite3_exec(connection, merge, nullptr, nullptr, nullptr);
+            sqlite3_close(connection);
+        }
+        ASSERT_GT(QFileInfo(path + "-wal"_qs).size(), 0);
+        EXPECT_EQ(heldBy(path), "earlier");
+        ASSERT_TRUE(later.saveDatabase(path));
+        EXPECT_EQ(entriesOf(folder.path()), QStringList{"项目.sqlite"_qs});
+        EXPECT_EQ(heldBy(path), "later");
+    }
+}
+
+} // namespace
