@@ -261,10 +261,22 @@ TEST_F(SharedFile, ASaveInPlaceKilledAtAnyMomentLeavesTheOldOrTheNewContentsAndN
 
 TEST_F(SharedFile, AnOpenWaitsForASaveInPlaceAndNeverSeesHalfOfOne)
 {
+    // Large enough that writing it takes a while.
+    addBars(earlier, 25, 4);
+    addBars(later, 32, 4);
     ASSERT_TRUE(earlier.saveDatabase(path));
     ASSERT_TRUE(giveSecondName());
     const pid_t saver = inAnotherProcess([&] {
-        for (int save = 0; save < 40; ++save) {
+        /// Whatever writes through the host's file calls goes slowly, a little at a time.
+        struct : embedded::FileSystemOverride
+        {
+            ssize_t write(int file, const void *data, size_t size) override
+            {
+                usleep(100);
+                return FileSystem::write(file, data, std::min<size_t>(size, 1 << 16));
+            }
+        } slowDisk;
+        for (int save = 0; save < 20; ++save) {
             if (!(later.saveDatabase(path) && earlier.saveDatabase(path)))
                 _exit(1);
         }

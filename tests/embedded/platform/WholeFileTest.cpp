@@ -14,6 +14,8 @@
 
 #include <fcntl.h>
 #include <grp.h>
+#include <sys/file.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <sys/xattr.h>
@@ -22,6 +24,7 @@
 #include <climits>
 #include <csignal>
 
+#include <map>
 #include <set>
 
 using namespace testing;
@@ -1033,12 +1036,20 @@ TEST_F(WholeFileIn, SavesAtOnceInPlaceOfOneFileTakeTurns)
         const pid_t child = fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
+            /// Writes slowly, a little at a time, so that the saves overlap.
+            struct : embedded::FileSystemOverride
+            {
+                ssize_t write(int file, const void *data, size_t size) override
+                {
+                    usleep(500);
+                    return FileSystem::write(file, data, std::min<size_t>(size, 1 << 12));
+                }
+            } slowDisk;
             const QByteArray piece(Piece, char('a' + saver));
             embedded::WholeFile file(path);
             bool isWritten = true;
-            // Slowly, so that the saves overlap.
             for (int i = 0; i < 64; ++i)
-                isWritten = isWritten && file.write(piece) && usleep(200) == 0;
+                isWritten = isWritten && file.write(piece);
             _exit(isWritten && file.commit() ? 0 : 1);
         }
         savers.push_back(child);
@@ -1082,6 +1093,244 @@ TEST_F(WholeFileIn, ASaveThatDiesOnTheWayLeavesNothingBehind)
     dieSaving();
     EXPECT_EQ(entriesOf(folder.path()), (QStringList{"other name"_qs, "project.sqlite"_qs}));
     EXPECT_EQ(contentOf(path), earlier);
+}
+
+/// Ids of the rights that an access list gives: to the owner, a named user, the group, at most
+/// (the mask), and to others.
+enum GrantTag : quint16 { Owner = 0x01, User = 0x02, Group = 0x04, Mask = 0x10, Others = 0x20 };
+
+QByteArray accessList(std::initializer_list<std::tuple<GrantTag, quint16, quint32>> entries)
+{
+    QByteArray list(4, '\0');
+    qToLittleEndian(quint32(2), list.data()); // the format's version
+    for (const auto &[tag, rights, id] : entries) {
+        QByteArray entry(8, '\0');
+        qToLittleEndian(quint16(tag), entry.data());
+        qToLittleEndian(rights, entry.data() + 2);
+        qToLittleEndian(id, entry.data() + 4);
+        list += entry;
+    }
+    return list;
+}
+
+TEST_F(WholeFileIn, TheFileKeepsItsRightsAndAttributesWhateverItsFolderGivesNewFiles)
+{
+    constexpr quint32 Nobody = quint32(-1);
+    const QByteArray folderDefault = accessList({{Owner, 7, Nobody},
+                                                 {User, 7, 4321},
+                                                 {Group, 7, Nobody},
+                                                 {Mask, 7, Nobody},
+                                                 {Others, 0, Nobody}});
+    const QByteArray folderName = QFile::encodeName(folder.path());
+    if (setxattr(folderName.constData(), "system.posix_acl_default", folderDefault.constData(),
+                 std::size_t(folderDefault.size()), 0)
+        != 0)
+        GTEST_SKIP() << "the test folder's file system has no access lists";
+    const QByteArray name = QFile::encodeName(path);
+    ASSERT_EQ(chmod(name.constData(), 0660), 0);
+    ASSERT_EQ(setxattr(name.constData(), "user.checked by", "K. Wang", 7, 0), 0);
+
+    for (const bool nameless : {true, false}) {
+        SCOPED_TRACE(nameless ? "nameless draft" : "named draft");
+        {
+            const OnceFailingDisk disk(OnceFailingDisk::None, nameless);
+            EXPECT_EQ(save(path), QString());
+        }
+        EXPECT_EQ(contentOf(path), later);
+        char value[16] = {};
+        EXPECT_EQ(getxattr(name.constData(), "system.posix_acl_access", value, sizeof value), -1)
+            << "an access list that it did not have";
+        EXPECT_EQ(statusOf(path).st_mode & 07777, 0660u);
+        EXPECT_EQ(getxattr(name.constData(), "user.checked by", value, sizeof value), 7);
+        EXPECT_EQ(std::string(value), "K. Wang");
+    }
+}
+
+TEST_F(WholeFileIn, ADiskWithoutAttributesSavesAsAnyOther)
+{
+    /// Has neither access lists nor attributes of any kind.
+    struct : embedded::FileSystemOverride
+    {
+        static int unsupported()
+        {
+            errno = ENOTSUP;
+            return -1;
+        }
+        ssize_t getxattr(const char *, const char *, void *, size_t) override
+        {
+            return unsupported();
+        }
+        ssize_t listxattr(const char *, char *, size_t) override { return unsupported(); }
+        int fsetxattr(int, const char *, const void *, size_t, int) override
+        {
+            return unsupported();
+        }
+        int fremovexattr(int, const char *) override { return unsupported(); }
+    } disk;
+    const ino_t earlierFile = statusOf(path).st_ino;
+    EXPECT_EQ(save(path), QString());
+    EXPECT_EQ(contentOf(path), later);
+    EXPECT_NE(statusOf(path).st_ino, earlierFile) << "replaced, as a file of one name is";
+}
+
+TEST_F(WholeFileIn, ANewFileIsMadeWhereItsNameSaysWithTheRightsThatTheUmaskLeaves)
+{
+    const QString here = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(folder.path()));
+    const mode_t umaskBefore = umask(027);
+    for (const bool nameless : {true, false}) {
+        SCOPED_TRACE(nameless ? "nameless draft" : "named draft");
+        {
+            const OnceFailingDisk disk(OnceFailingDisk::None, nameless);
+            EXPECT_EQ(save("bare name"_qs), QString());
+        }
+        EXPECT_EQ(contentOf(root.filePath("bare name"_qs)), later);
+        EXPECT_EQ(statusOf(root.filePath("bare name"_qs)).st_mode & 07777, 0640u);
+        QFile::remove(root.filePath("bare name"_qs));
+    }
+    umask(umaskBefore);
+    QDir::setCurrent(here);
+}
+
+/// What a save does to the disk, in order, each step once however often it is repeated.
+class RecordingDisk final : public embedded::FileSystemOverride
+{
+public:
+    int open(const char *path, int flags, mode_t mode) override
+    {
+        const int file = FileSystem::open(path, flags, mode);
+        const bool isNew = (flags & O_CREAT) || (flags & O_TMPFILE) == O_TMPFILE;
+        if (file < 0)
+            return file;
+        if ((flags & O_TMPFILE) != O_TMPFILE && (flags & O_DIRECTORY))
+            m_roles[file] = "folder";
+        else if (isNew)
+            m_roles[file] = (flags & O_ACCMODE) == O_RDWR ? "copy" : "draft";
+        else if ((flags & O_ACCMODE) == O_RDWR)
+            m_roles[file] = "file";
+        return file;
+    }
+    ssize_t write(int file, const void *data, size_t size) override
+    {
+        note("write " + roleOf(file));
+        return FileSystem::write(file, data, size);
+    }
+    int fsync(int file) override
+    {
+        note("sync " + roleOf(file));
+        return FileSystem::fsync(file);
+    }
+    int ftruncate(int file, off_t size) override
+    {
+        note("cut " + roleOf(file));
+        return FileSystem::ftruncate(file, size);
+    }
+    int flock(int file, int operation) override
+    {
+        if (operation & LOCK_EX)
+            note("lock");
+        return FileSystem::flock(file, operation);
+    }
+    int linkat(int fromFolder, const char *from, int toFolder, const char *to, int flags) override
+    {
+        const QByteArray handle(from);
+        note("name " + roleOf(handle.mid(handle.lastIndexOf('/') + 1).toInt()));
+        return FileSystem::linkat(fromFolder, from, toFolder, to, flags);
+    }
+    int rename(const char *from, const char *to) override
+    {
+        note("rename");
+        return FileSystem::rename(from, to);
+    }
+    int unlink(const char *path) override
+    {
+        note("remove");
+        return FileSystem::unlink(path);
+    }
+    int close(int file) override
+    {
+        m_roles.erase(file);
+        return FileSystem::close(file);
+    }
+
+    std::vector<std::string> steps;
+
+private:
+    std::string roleOf(int file) const
+    {
+        const auto role = m_roles.find(file);
+        return role == m_roles.end() ? "other" : role->second;
+    }
+    void note(const std::string &step)
+    {
+        if (steps.empty() || steps.back() != step)
+            steps.push_back(step);
+    }
+
+    std::map<int, std::string> m_roles;
+};
+
+TEST_F(WholeFileIn, EachWayTakesItsStepsInAnOrderThatACrashCannotBreak)
+{
+    if (!hasNamelessFiles(folder.path()))
+        GTEST_SKIP() << "the test folder's file system has no nameless files";
+    using Steps = std::vector<std::string>;
+    // Whole and on the disk before it takes the earlier file's place; its name too.
+    const Steps replacing = {"write draft", "sync draft", "name draft",
+                             "lock",        "rename",     "sync folder"};
+    // The copy is whole and has its name on the disk before the file is touched; the file is
+    // cut before it is synced, so that no tail of the earlier contents survives a crash.
+    const Steps inPlace = {"lock",       "write copy", "sync copy", "name copy", "sync folder",
+                           "write file", "cut file",   "sync file", "remove"};
+    for (const bool hasSecondName : {false, true}) {
+        SCOPED_TRACE(hasSecondName ? "in place" : "replaced");
+        writeFile(path, earlier);
+        if (hasSecondName)
+            ASSERT_TRUE(giveSecondName());
+        RecordingDisk disk;
+        EXPECT_EQ(save(path), QString());
+        EXPECT_EQ(disk.steps, hasSecondName ? inPlace : replacing);
+        EXPECT_EQ(contentOf(path), later);
+    }
+}
+
+TEST_F(WholeFileIn, ContentsOfAnySizeAreWrittenInPlaceWhole)
+{
+    if (sizeof(void *) < 8)
+        GTEST_SKIP() << "more than a 32-bit process can hold";
+    ASSERT_TRUE(giveSecondName());
+    // More than an int can count; never touched, so the system gives zero pages for free.
+    constexpr qint64 Size = (qint64(1) << 31) + 5;
+    void *contents =
+        mmap(nullptr, std::size_t(Size), PROT_READ, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    ASSERT_NE(contents, MAP_FAILED);
+    /// Counts what is written to the file itself, and lets the system keep it as a hole.
+    struct : embedded::FileSystemOverride
+    {
+        int open(const char *at, int flags, mode_t mode) override
+        {
+            const int file = FileSystem::open(at, flags, mode);
+            if ((flags & O_ACCMODE) == O_RDWR && !(flags & O_CREAT)
+                && (flags & O_TMPFILE) != O_TMPFILE)
+                target = file;
+            return file;
+        }
+        ssize_t write(int file, const void *data, size_t size) override
+        {
+            if (file != target)
+                return FileSystem::write(file, data, size);
+            written += qint64(size);
+            return ssize_t(size);
+        }
+        int target = -1;
+        qint64 written = 0;
+    } disk;
+    embedded::WholeFile file(path);
+    EXPECT_TRUE(file.write(static_cast<const char *>(contents), Size) && file.commit())
+        << file.errorString().toStdString();
+    munmap(contents, std::size_t(Size));
+    EXPECT_EQ(disk.written, Size);
+    EXPECT_EQ(statusOf(path).st_size, Size);
 }
 } // namespace
 
