@@ -397,4 +397,15 @@ TEST_F(SharedFile, AJournalOrLogThatAnSqlToolLeftIsRolledBackOrReadAsSqliteWould
     }
 }
 
+TEST_F(SharedFile, AnOpenThatFailsNamesNoFileOfTheUsersBesideIt)
+{
+    writeFile(path, QByteArray(4096, 'x'));
+    for (const char *name : {".项目.sqlite.bak", ".项目.sqlite.0", ".项目.sqlite.1z141z3"})
+        writeFile(QDir(folder.path()).filePath(QString::fromUtf8(name)), "the user's own");
+    embedded::Project reader;
+    EXPECT_EQ(
+        reader.openDatabase(path).error,
+        "Cannot open %1: it is not a project database"_qs.arg(QDir::toNativeSeparators(path)));
+}
+
 } // namespace
