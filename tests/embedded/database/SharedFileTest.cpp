@@ -53,6 +53,11 @@ void addBars(embedded::Project &project, double diameter, int megabytes)
         record.setStream(bars->fieldIndex(L"MainLines3D"), znt::makeRef<znt::CStream>(lines));
         record.add();
     }
+    // Read after the bars, so that an open that read the two apart would mix two saves.
+    znt::CDBTable *sections = project.dbManager()->getTable(L"SBEBarModel");
+    HDWDBRecord section(sections, sections->NewRecord());
+    section.setInt64(sections->fieldIndex(L"ElementID"), qint64(diameter));
+    section.add();
 }
 
 /// Every entry of a folder, hidden ones too.
