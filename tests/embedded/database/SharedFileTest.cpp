@@ -179,6 +179,121 @@ bool isRunning(pid_t child)
     return waitpid(child, &status, WNOHANG) == 0;
 }
 
+/// SQLite's disk, on which the nth call of one kind fails, as a failing or full disk would.
+class FaultyDisk
+{
+public:
+    enum Call { WriteFile, WriteJournal, Sync, Truncate, OpenJournal, RemoveJournal };
+
+    FaultyDisk(Call call, int nth, int result) : m_call(call), m_left(nth), m_result(result)
+    {
+        sqlite3_vfs *system = sqlite3_vfs_find(nullptr);
+        m_vfs = *system;
+        m_vfs.pAppData = system;
+        m_vfs.zName = "faulty";
+        m_vfs.szOsFile = int(sizeof(File)) + system->szOsFile;
+        m_vfs.xOpen = &FaultyDisk::open;
+        m_vfs.xDelete = &FaultyDisk::remove;
+        s_current = this;
+        sqlite3_vfs_register(&m_vfs, 1);
+    }
+    ~FaultyDisk()
+    {
+        sqlite3_vfs_unregister(&m_vfs);
+        s_current = nullptr;
+    }
+    Q_DISABLE_COPY_MOVE(FaultyDisk)
+
+    bool hasFailed() const { return m_hasFailed; }
+
+private:
+    struct File
+    {
+        sqlite3_file base;
+        bool isJournal;
+        sqlite3_file *real() { return reinterpret_cast<sqlite3_file *>(this + 1); }
+    };
+
+    static sqlite3_vfs *system() { return static_cast<sqlite3_vfs *>(s_current->m_vfs.pAppData); }
+    static File *of(sqlite3_file *file) { return reinterpret_cast<File *>(file); }
+    static sqlite3_file *real(sqlite3_file *file) { return of(file)->real(); }
+    /// Whether this call is the one that fails.
+    static bool fails(Call call)
+    {
+        if (s_current->m_call != call || --s_current->m_left != 0)
+            return false;
+        s_current->m_hasFailed = true;
+        return true;
+    }
+
+    static int open(sqlite3_vfs *, const char *name, sqlite3_file *file, int flags, int *outFlags)
+    {
+        File *faulty = of(file);
+        faulty->base.pMethods = nullptr;
+        faulty->isJournal = flags & SQLITE_OPEN_MAIN_JOURNAL;
+        if (faulty->isJournal && fails(OpenJournal))
+            return SQLITE_CANTOPEN;
+        const int result = system()->xOpen(system(), name, faulty->real(), flags, outFlags);
+        if (result == SQLITE_OK)
+            faulty->base.pMethods = &Methods;
+        return result;
+    }
+    static int remove(sqlite3_vfs *, const char *name, int syncFolder)
+    {
+        if (QByteArray(name).endsWith("-journal") && fails(RemoveJournal))
+            return s_current->m_result;
+        return system()->xDelete(system(), name, syncFolder);
+    }
+    static int write(sqlite3_file *file, const void *data, int size, sqlite3_int64 at)
+    {
+        if (fails(of(file)->isJournal ? WriteJournal : WriteFile))
+            return s_current->m_result;
+        return real(file)->pMethods->xWrite(real(file), data, size, at);
+    }
+    static int sync(sqlite3_file *file, int flags)
+    {
+        return fails(Sync) ? s_current->m_result : real(file)->pMethods->xSync(real(file), flags);
+    }
+    static int truncate(sqlite3_file *file, sqlite3_int64 size)
+    {
+        return fails(Truncate) ? s_current->m_result
+                               : real(file)->pMethods->xTruncate(real(file), size);
+    }
+
+    static constexpr sqlite3_io_methods Methods = {
+        1,
+        [](sqlite3_file *file) { return real(file)->pMethods->xClose(real(file)); },
+        [](sqlite3_file *file, void *data, int size, sqlite3_int64 at) {
+            return real(file)->pMethods->xRead(real(file), data, size, at);
+        },
+        &FaultyDisk::write,
+        &FaultyDisk::truncate,
+        &FaultyDisk::sync,
+        [](sqlite3_file *file, sqlite3_int64 *size) {
+            return real(file)->pMethods->xFileSize(real(file), size);
+        },
+        [](sqlite3_file *file, int lock) { return real(file)->pMethods->xLock(real(file), lock); },
+        [](sqlite3_file *file, int lock) {
+            return real(file)->pMethods->xUnlock(real(file), lock);
+        },
+        [](sqlite3_file *file, int *isReserved) {
+            return real(file)->pMethods->xCheckReservedLock(real(file), isReserved);
+        },
+        [](sqlite3_file *file, int operation, void *argument) {
+            return real(file)->pMethods->xFileControl(real(file), operation, argument);
+        },
+        [](sqlite3_file *file) { return real(file)->pMethods->xSectorSize(real(file)); },
+        [](sqlite3_file *file) { return real(file)->pMethods->xDeviceCharacteristics(real(file)); },
+    };
+
+    static inline FaultyDisk *s_current = nullptr;
+    sqlite3_vfs m_vfs{};
+    Call m_call;
+    int m_left;
+    int m_result;
+    bool m_hasFailed = false;
+};
+
 class SharedFile : public Test
 {
 protected:
@@ -399,6 +514,46 @@ TEST_F(SharedFile, AJournalOrLogThatAnSqlToolLeftIsRolledBackOrReadAsSqliteWould
         ASSERT_TRUE(later.saveDatabase(path));
         EXPECT_EQ(entriesOf(folder.path()), QStringList{"项目.sqlite"_qs});
         EXPECT_EQ(heldBy(path), "later");
+    }
+}
+
+TEST_F(SharedFile, ASaveInPlaceThatTheDiskCannotFinishSaysSoAndLeavesTheEarlierContents)
+{
+    using D = FaultyDisk;
+    const std::tuple<D::Call, int, const char *> calls[] = {
+        {D::WriteFile, SQLITE_IOERR_WRITE, "writing it failed"},
+        {D::WriteFile, SQLITE_FULL, "writing it failed"},
+        {D::WriteJournal, SQLITE_FULL, "writing it failed"},
+        {D::Sync, SQLITE_IOERR_FSYNC, "writing it failed"},
+        {D::Truncate, SQLITE_IOERR_TRUNCATE, "writing it failed"},
+        {D::OpenJournal, 0, "making the journal beside it failed"},
+        {D::RemoveJournal, SQLITE_IOERR_DELETE, "writing it failed"},
+    };
+    ASSERT_TRUE(later.saveDatabase(path));
+    ASSERT_TRUE(giveSecondName());
+    for (const auto &[call, result, says] : calls) {
+        // The first calls one by one, then ever further apart, up to one past the last.
+        for (int nth = 1;; nth = nth < 8 ? nth + 1 : nth * 2) {
+            SCOPED_TRACE(Message() << "call " << call << ", result " << result << ", nth " << nth);
+            ASSERT_TRUE(earlier.saveDatabase(path));
+            embedded::Outcome saved;
+            bool hasFailed = false;
+            {
+                const FaultyDisk disk(call, nth, result);
+                saved = later.saveDatabase(path);
+                hasFailed = disk.hasFailed();
+            }
+            if (!hasFailed) {
+                EXPECT_TRUE(saved) << saved.error.toStdString();
+                EXPECT_EQ(heldBy(path), "later");
+                break;
+            }
+            EXPECT_THAT(saved.error.toStdString(),
+                        AllOf(StartsWith("Cannot save"), HasSubstr(says)));
+            // What a save that did not say it is done leaves, the next open puts back.
+            EXPECT_EQ(heldBy(path), "earlier");
+            EXPECT_EQ(heldBy(otherName), "earlier");
+        }
     }
 }
 
