@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 #include <QtEndian>
 
+#include <grp.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -555,6 +556,38 @@ TEST_F(SharedFile, ASaveInPlaceThatTheDiskCannotFinishSaysSoAndLeavesTheEarlierC
             EXPECT_EQ(heldBy(otherName), "earlier");
         }
     }
+}
+
+TEST_F(SharedFile, AMemberOfTheGroupSavesAnothersProjectAsItWas)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "the test needs to run as root, to save as another user";
+    constexpr uid_t Owner = 4321;
+    constexpr uid_t Member = 4322;
+    constexpr gid_t Shared = 4321;
+    ASSERT_EQ(chmod(QFile::encodeName(folder.path()).constData(), 0777), 0);
+    ASSERT_TRUE(earlier.saveDatabase(path));
+    const QByteArray name = QFile::encodeName(path);
+    ASSERT_EQ(chown(name.constData(), Owner, Shared), 0);
+    ASSERT_EQ(chmod(name.constData(), 0660), 0);
+    struct stat before = {};
+    stat(name.constData(), &before);
+
+    const pid_t member = inAnotherProcess([&] {
+        const gid_t groups[] = {Member, Shared};
+        if (setgroups(2, groups) != 0 || setgid(Member) != 0 || setuid(Member) != 0)
+            _exit(2);
+        _exit(later.saveDatabase(path) ? 0 : 1);
+    });
+    EXPECT_TRUE(endedWell(member));
+    struct stat after = {};
+    stat(name.constData(), &after);
+    EXPECT_EQ(after.st_ino, before.st_ino) << "written in place";
+    EXPECT_EQ(after.st_uid, Owner);
+    EXPECT_EQ(after.st_gid, Shared);
+    EXPECT_EQ(after.st_mode & 07777, 0660u);
+    EXPECT_EQ(entriesOf(folder.path()), QStringList{"项目.sqlite"_qs});
+    EXPECT_EQ(heldBy(path), "later");
 }
 
 TEST_F(SharedFile, AnOpenThatFailsNamesNoFileOfTheUsersBesideIt)
