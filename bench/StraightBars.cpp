@@ -1,8 +1,11 @@
 #include "bench/Tower.h"
 #include "sample/Display.h"
+#include "straightbar/common/KRSColumnStraightBarCommon.h"
 #include "straightbar/connect/KRSColumnStraightBarAutoMarkOperation.h"
 #include "straightbar/connect/KRSColumnStraightBarConnectOperation.h"
 #include "straightbar/store/KRSColumnStraightBarManager.h"
+
+#include <limits>
 
 namespace {
 
@@ -84,6 +87,52 @@ void AutoConnect(benchmark::State &state)
     });
 }
 KRS_STAGE(AutoConnect);
+
+/// Where the bars of one floor stand in plan.
+std::vector<znt::CVec2d> placesOn(const Tower &tower, int floor)
+{
+    std::vector<znt::CVec2d> places;
+    for (const IHDWElementDrawObj *column : tower.building.columnsOn(floor)) {
+        for (const IKRSColumnStraightBar *bar : store().findByOwnerId(column->id()))
+            places.push_back(KRSColumnStraightBarCommon::straightBarWorldInsertPoint(bar));
+    }
+    return places;
+}
+
+std::size_t nearestTo(const znt::CVec2d &place, const std::vector<znt::CVec2d> &places)
+{
+    std::size_t nearest = places.size();
+    double least = std::numeric_limits<double>::infinity();
+    for (std::size_t i = 0; i < places.size(); ++i) {
+        if (const double distance = (places[i] - place).SqrLength(); distance < least) {
+            least = distance;
+            nearest = i;
+        }
+    }
+    return nearest;
+}
+
+/// What automatic connection is measured against: each bar paired with the nearest bar of the
+/// floor above by plan distance, and nothing more. The places of the same bars are taken into flat
+/// arrays off the clock, and each is compared with every place of the floor above, so that the
+/// time a bar grows with the bars of a floor. No record is read or written, and no diameter or
+/// free partner is looked at.
+void PlainPairing(benchmark::State &state)
+{
+    Tower tower(state);
+    std::vector<std::vector<znt::CVec2d>> floors;
+    for (int floor = 0; floor < tower.building.size().floors; ++floor)
+        floors.push_back(placesOn(tower, floor));
+
+    for ([[maybe_unused]] auto run : state) {
+        for (std::size_t floor = 0; floor + 1 < floors.size(); ++floor) {
+            for (const znt::CVec2d &place : floors[floor])
+                benchmark::DoNotOptimize(nearestTo(place, floors[floor + 1]));
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+KRS_STAGE(PlainPairing);
 
 void AutoMark(benchmark::State &state)
 {

@@ -23,10 +23,15 @@ QDir writableFolder(const QString &path)
     return folder;
 }
 
-void run(const Options &options)
+/// The project that the run saved, and the columns whose bars it holds.
+struct Saved
 {
-    const QDir outputFolder = writableFolder(options.outputFolder);
+    QString path;
+    QList<qint64> columnIds;
+};
 
+Saved detail(const Options &options, const QDir &outputFolder)
+{
     embedded::Project project;
     const Plugin plugin(project);
     addDisplayUnits(project.viewer());
@@ -46,7 +51,18 @@ void run(const Options &options)
     drawPictures(job);
     dumpColumnState(job);
     exportBars(job);
+
     saveProject(job);
+    Saved saved{projectFileIn(outputFolder), {}};
+    for (const IHDWElementDrawObj *column : building.columns())
+        saved.columnIds.append(column->id());
+    return saved;
+}
+
+void run(const Options &options)
+{
+    const Saved saved = detail(options, writableFolder(options.outputFolder));
+    reopenProject(saved.path, saved.columnIds);
 }
 
 } // namespace

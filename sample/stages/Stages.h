@@ -28,6 +28,10 @@ void showCuttingList(const Job &job);
 void exportBars(const Job &job);
 void drawPictures(const Job &job);
 void dumpColumnState(const Job &job);
+QString projectFileIn(const QDir &outputFolder);
 void saveProject(const Job &job);
+/// Opens a saved project on its own. It has the bars and sections, not the floors and members, so
+/// the bars are found by the ids of the columns that they belong to.
+void reopenProject(const QString &path, const QList<qint64> &columnIds);
 
 } // namespace sample

@@ -106,10 +106,12 @@ Restorer::Group *Restorer::findPartnerAtPlace(const Entity &entity) const
 
 void Restorer::doRestoreLocationBarsSameLevelDiam(Range *range, Entity *entity)
 {
+    // Found while the range still has hoops: a range that had lent all of its own holds inserted
+    // hoops alone, and without them no entity is at its place any more.
+    const Entity *match = m_adapter->findMatchEntity(entity);
     const int total = range->getLineItemCount();
     deleteDenseAddBar(range);
 
-    const Entity *match = m_adapter->findMatchEntity(entity);
     while (range->getLineItemCount() < total) {
         Range *donor = donorRangeOf(match);
         if (!donor)

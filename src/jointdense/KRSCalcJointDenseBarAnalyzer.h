@@ -15,7 +15,9 @@ class NXBBarLineCluster;
 class PVLSBEAppService;
 
 /// Densifies the hoops of one calculated column where its vertical bars are lapped, if the column's
-/// settings ask for it. KRSCleanJointDenseRestorer undoes it. An analyzer serves one run.
+/// settings ask for it and the cluster has the host's hoop layout. KRSCleanJointDenseRestorer
+/// undoes it. An analyzer serves one run, and a column is densified once: densifying a densified
+/// column without restoring it first is not supported.
 class KRSMODEL_EXPORT KRSCalcJointDenseBarAnalyzer
 {
 public:

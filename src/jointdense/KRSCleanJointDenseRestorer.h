@@ -13,7 +13,8 @@ class NXBBarLineCluster;
 
 /// Undoes the work of KRSCalcJointDenseBarAnalyzer on a column's cluster: the inserted hoops go,
 /// split ranges are joined, and foundation ranges are filled up again. Counts, remarks and the bar
-/// list are left to the caller. A restorer serves one run.
+/// list are left to the caller, who recounts and relists the hoops as after laying them out and
+/// then saves the cluster. A restorer serves one run.
 class KRSMODEL_EXPORT KRSCleanJointDenseRestorer
 {
 public:

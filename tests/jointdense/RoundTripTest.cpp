@@ -4,6 +4,7 @@
 #include "jointdense/KRSCalcJointDenseBarAnalyzer.h"
 #include "jointdense/KRSCleanJointDenseRestorer.h"
 
+#include <functional>
 #include <random>
 
 // A longer run:  KRS_ROUND_TRIP_SEED=1 KRS_ROUND_TRIP_COLUMNS=5000 bin/jointdense_tests
@@ -101,13 +102,19 @@ class RoundTrip : public HoopTest
 protected:
     Walk walk(const Recipe &recipe)
     {
+        return walk([&] { layOut(recipe); });
+    }
+
+    /// With a column that `layOutColumn` puts into the cluster anew at each call.
+    Walk walk(const std::function<void()> &layOutColumn)
+    {
         Walk walked;
-        layOut(recipe);
+        layOutColumn();
         walked.laidState = state();
         restore();
         walked.restoredAsLaid = state();
 
-        layOut(recipe);
+        layOutColumn();
         walked.laid = hoopsByGroup();
         densify();
         walked.once = state();
@@ -213,6 +220,23 @@ protected:
                 }
             }
         }
+    }
+
+    /// A column of one steel at one place that a host would not lay out: its shaft holds a single
+    /// hoop, and its foundation a single hoop of the loose zone above the lap's lower end, so that
+    /// a densification lends it to the shaft and puts an inserted hoop in its place.
+    void layOutLentFoundation()
+    {
+        clear();
+        layout = {{}, 0, 3000, 600, 500, 900, {0, 500}, {500, 1500}, {1500, 2400}, {2400, 3000}};
+        setFormat("C8@100/200"_qs);
+        setFormula("100"_qs);
+        project.calcSettings().setDefault(CalcSettingId::JointDenseEnabled, "1"_qs);
+        addLap(300, 1100);
+        addEntity(addGroup(ShaftHoop, 8, "20"_qs), "L[500 1500] 900"_qs);
+        addEntity(addGroup(FoundationHoop, 8, "20"_qs), "F[0 700] 700L"_qs)
+            ->getHoopRange(0)
+            ->setSpacing(200);
     }
 
     /// Every hoop with the group, the place and the zone that hold it, in text order.
@@ -435,33 +459,47 @@ void expectRoundTrip(const Walk &walked, const std::string &name)
 TEST_F(RoundTrip, SmallColumnsOfEachFormatComeBackWholeAndDensifyAsTheyDidOnce)
 {
     using F = Format;
+    const auto laidOut = [this](const Recipe &recipe) {
+        return [this, recipe] { layOut(recipe); };
+    };
     Recipe alike{F::TwoSteelsTwoSpacings, {10, 8}, {100, 200}, {{2, 0}, {2, 2}}, false, {{0, 600}}};
     alike.isPictureShared = true;
     const struct
     {
         const char *what;
-        Recipe recipe;
+        std::function<void()> layOutColumn;
     } cases[] = {
         {"laps over the border of two zones",
-         {F::OneSpacing, {8, 8}, {100, 100}, {{3, 0}}, false, {{0, 600}, {2800, 3300}}, 50}},
+         laidOut(
+             {F::OneSpacing, {8, 8}, {100, 100}, {{3, 0}}, false, {{0, 600}, {2800, 3300}}, 50})},
         {"laps over each other",
-         {F::TwoSpacings, {8, 8}, {100, 200}, {{2, 0}}, false, {{1500, 2000}, {1900, 2400}}}},
+         laidOut(
+             {F::TwoSpacings, {8, 8}, {100, 200}, {{2, 0}}, false, {{1500, 2000}, {1900, 2400}}})},
         {"a lap over a whole zone of alternating hoops",
-         {F::Alternating, {10, 8}, {100, 100}, {{0, 0}}, false, {{2950, 3550}}}},
+         laidOut({F::Alternating, {10, 8}, {100, 100}, {{0, 0}}, false, {{2950, 3550}}})},
         {"an alternating foundation on a lap",
-         {F::Alternating, {10, 8}, {150, 150}, {{2, 2}}, true, {{0, 500}}, 50}},
+         laidOut({F::Alternating, {10, 8}, {150, 150}, {{2, 2}}, true, {{0, 500}}, 50})},
         {"a foundation whose loose steel loses its place to the dense",
-         {F::TwoSteelsTwoSpacings, {10, 8}, {100, 200}, {{10, 2}}, false, {{0, 600}}, 50}},
-        {"two hoops of the section at the same heights",
-         {F::TwoSteelsTwoSpacings, {12, 8}, {150, 250}, {{7, 1}, {7, 1}}, true, {{800, 1400}}, 75}},
-        {"hoops of one picture at two places, one with foundations of both steels", alike},
+         laidOut({F::TwoSteelsTwoSpacings, {10, 8}, {100, 200}, {{10, 2}}, false, {{0, 600}}, 50})},
+        {"two hoops of the section at the same heights", laidOut({F::TwoSteelsTwoSpacings,
+                                                                  {12, 8},
+                                                                  {150, 250},
+                                                                  {{7, 1}, {7, 1}},
+                                                                  true,
+                                                                  {{800, 1400}},
+                                                                  75})},
+        {"hoops of one picture at two places, one with foundations of both steels", laidOut(alike)},
         {"a joint spacing at which densification declines",
-         {F::TwoSpacings, {8, 8}, {100, 200}, {{3, 0}}, false, {{0, 600}}, 20}},
+         laidOut({F::TwoSpacings, {8, 8}, {100, 200}, {{3, 0}}, false, {{0, 600}}, 20})},
         {"densification switched off",
-         {F::OneSpacing, {8, 8}, {100, 100}, {{3, 0}}, false, {{0, 600}}, 100, false}},
+         laidOut({F::OneSpacing, {8, 8}, {100, 100}, {{3, 0}}, false, {{0, 600}}, 100, false})},
+        {"a foundation whose only hoop was lent to the shaft", [this] { layOutLentFoundation(); }},
     };
-    for (const auto &[what, recipe] : cases)
-        expectRoundTrip(walk(recipe), what);
+    const KRSColumnClusterCalcData::HoopLayout zones = layout;
+    for (const auto &[what, layOutColumn] : cases) {
+        layout = zones;
+        expectRoundTrip(walk(layOutColumn), what);
+    }
 }
 
 TEST_F(RoundTrip, LeavesAColumnAloneThatIsNotToBeDensifiedOrIsNotThere)

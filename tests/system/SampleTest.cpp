@@ -41,7 +41,10 @@ TEST_F(Sample, GivesTheSameReportAndFilesOnEveryRunAndInEveryLocale)
 {
     const auto results = [this](const QString &locale) {
         const Result result = run(sample, {"--floors"_qs, "2"_qs, "--grid=2"_qs}, locale);
-        EXPECT_THAT(result, FieldsAre(0, HasSubstr("8 of 8 columns may be calculated"), ""));
+        EXPECT_THAT(result, FieldsAre(0,
+                                      AllOf(HasSubstr("8 of 8 columns may be calculated"),
+                                            HasSubstr(": 96 bars, found by the ids of 8 columns")),
+                                      ""));
         QDir out(folder.filePath("out"_qs));
         EXPECT_THAT(
             out.entryList(QDir::AllEntries | QDir::NoDotAndDotDot),

@@ -28,6 +28,7 @@ private:
 };
 
 /// The host fills in the hoops' side when it lays them out. All lengths are in millimetres.
+/// Densification needs a hoop layout whose two dense lengths are not 0, and does nothing without.
 class KRSHOST_EXPORT KRSColumnClusterCalcData final : public KRSClusterCalcDataBase
 {
 public:

@@ -49,6 +49,7 @@ private:
     double m_totalLength = 0;
 };
 
+/// One hoop of a column's section, with a KRSColumnEdoHoopRange for each zone that its group holds.
 class KRSHOST_EXPORT KRSColumnHoopBarLineEntity final : public KRSHoopBarLineEntity
 {
 public:

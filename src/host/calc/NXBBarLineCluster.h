@@ -33,7 +33,8 @@ public:
     /// Gives the calculation data, if there are any, the object's present outline.
     void updateCalcData(const IHDWElementDrawObj *object);
 
-    /// Appends one bar for each group of these position types that counts any bars.
+    /// Appends one bar for each group of these position types that counts any bars. The host
+    /// removes the bars that these replace first, and commits the list afterwards.
     void transformToBarsByBarPosType(IKRSBars *bars, const std::set<int> &posTypes) const;
 
 private:

@@ -129,6 +129,10 @@ private:
     std::vector<std::unique_ptr<NXBCustomBarLineEntity>> m_entities;
 };
 
+/// The groups of a column's hoops are of one BarPosType each, and hold a KRSColumnHoopBarLineEntity
+/// for each hoop of the section that SBEBarIds() lists. Once their hoops change, the host recounts
+/// them: refreshHoopDataA() and refreshHoopDataB() of each entity, then setBarsCount() to
+/// calcHoopBarCount(), buildRemarkInfoForDenseHoop() and updateCountExprForDensHoop().
 class KRSHOST_EXPORT KRSColumnBarLineGroup final : public NXBBarLineGroup
 {
 public:

@@ -2,7 +2,8 @@
 
 #include "host/HostExport.h"
 
-/// The table of diameters (mm). Those that agree to a hundredth of a millimetre share an id.
+/// The table of diameters (mm). Those that agree to a hundredth of a millimetre share an id, which
+/// is the one that a group is made with.
 class KRSHOST_EXPORT NXBBarLevelDiamInfo
 {
 public:

@@ -14,9 +14,10 @@ class KRSColumnInterBars;
 class KRSColumnInterStraightBar;
 class NXBBarLineCluster;
 
-/// Turns the straight bars of a column, once the host has given them their 3D lines, into the
-/// pieces that are cut, and writes those into the column's cluster and bar list. Hoops stay as they
-/// are. Without a project, a column or a cluster nothing is written.
+/// Turns the straight bars of a column, once the host has given them their 3D lines, splices,
+/// parameters and calculation values, into the pieces that are cut, and writes those into the
+/// column's cluster and bar list. Hoops stay as they are. Without a project, a column or a cluster
+/// nothing is written.
 class KRSMODEL_EXPORT KRSColumnStraightBarAnalyzer
 {
 public:
@@ -25,11 +26,13 @@ public:
     KRSColumnStraightBarAnalyzer(const KRSColumnStraightBarAnalyzer &) = default;
     KRSColumnStraightBarAnalyzer &operator=(const KRSColumnStraightBarAnalyzer &) = default;
 
-    /// Into the caller's cluster. A trial takes the given bars, such as snapshots, in place of the
-    /// column's own, and does not commit the bar list.
+    /// Into the caller's cluster, to which the host then adds the column's hoops before it saves
+    /// it. A trial takes the given bars, such as snapshots, in place of the column's own, and does
+    /// not commit the bar list.
     void calculate(IHDWElementDrawObj *column, QVector<IKRSColumnStraightBar *> bars,
                    NXBBarLineCluster *cluster, bool isTrial);
-    /// The column's own bars, into its cluster in the project's store.
+    /// The column's own bars, into its cluster in the project's store, which is saved at once with
+    /// the hoops that it held.
     void calculate(IHDWElementDrawObj *column, bool isTrial);
 
     /// The cluster that KRSBar3dCacheManager has for the column; null without a cache.

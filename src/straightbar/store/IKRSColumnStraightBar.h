@@ -51,7 +51,9 @@ public:
     virtual int jointType() const = 0;
     virtual int leftJointType() const = 0;
     virtual int rightJointType() const = 0;
-    /// The "calc" values are those that the last calculation was made with.
+    /// The "calc" values are the host's: it sets them before each calculation, which takes the
+    /// bar's steel from them alone, so that a bar whose calcDiameter() is 0 is listed with
+    /// diameter 0.
     virtual int calcBarLevel() const = 0;
     virtual int calcDiamDiffMode() const = 0;
     virtual int downCalcDiamDiffMode() const = 0;
@@ -99,6 +101,8 @@ public:
     virtual void setJointType(int value) = 0;
     virtual void setLeftJointType(int value) = 0;
     virtual void setRightJointType(int value) = 0;
+    /// With setCalcDiameter() and setCalcIsHighPile(), set by the host before each calculation, as
+    /// a rule to barLevel(), diamDiffMode(), diameter() and isHighPile().
     virtual void setCalcBarLevel(int value) = 0;
     virtual void setCalcDiamDiffMode(int value) = 0;
     virtual void setDownCalcDiamDiffMode(int value) = 0;

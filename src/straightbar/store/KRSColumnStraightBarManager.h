@@ -27,6 +27,7 @@ public:
 
     /// Binds to the service's project, or to none; all bars handed out so far end. A project
     /// that closes while bound is let go of as it closes, and the store is unbound afterwards.
+    /// After a project's database is opened, bind again: until then the bars are not the file's.
     void resetService(IHDWService *service);
 
     /// Null during an undo or redo, which alone decides what records there are.
