@@ -5,6 +5,10 @@
 #include "straightbar/connect/KRSColumnStraightBarConnectOperation.h"
 #include "straightbar/store/KRSColumnStraightBarManager.h"
 
+#include <boost/geometry.hpp>
+#include <boost/geometry/index/rtree.hpp>
+
+#include <iterator>
 #include <limits>
 
 namespace {
@@ -88,47 +92,101 @@ void AutoConnect(benchmark::State &state)
 }
 KRS_STAGE(AutoConnect);
 
-/// Where the bars of one floor stand in plan.
-std::vector<znt::CVec2d> placesOn(const Tower &tower, int floor)
+/// The bars of the whole tower by plan place, and its columns in one search tree by floor, each as
+/// the plan box of its bars widened by the search radius.
+class TowerPlaces
 {
-    std::vector<znt::CVec2d> places;
-    for (const IHDWElementDrawObj *column : tower.building.columnsOn(floor)) {
-        for (const IKRSColumnStraightBar *bar : store().findByOwnerId(column->id()))
-            places.push_back(KRSColumnStraightBarCommon::straightBarWorldInsertPoint(bar));
-    }
-    return places;
-}
-
-std::size_t nearestTo(const znt::CVec2d &place, const std::vector<znt::CVec2d> &places)
-{
-    std::size_t nearest = places.size();
-    double least = std::numeric_limits<double>::infinity();
-    for (std::size_t i = 0; i < places.size(); ++i) {
-        if (const double distance = (places[i] - place).SqrLength(); distance < least) {
-            least = distance;
-            nearest = i;
+public:
+    TowerPlaces(const Tower &tower, double radius)
+    {
+        std::vector<Entry> entries;
+        for (int floor = 0; floor < tower.building.size().floors; ++floor) {
+            m_firstOfFloor.push_back(m_places.size());
+            for (const IHDWElementDrawObj *column : tower.building.columnsOn(floor)) {
+                const std::size_t first = m_places.size();
+                for (const IKRSColumnStraightBar *bar : store().findByOwnerId(column->id()))
+                    m_places.push_back(
+                        KRSColumnStraightBarCommon::straightBarWorldInsertPoint(bar));
+                Box box(Point(m_places[first].x, m_places[first].y, floor),
+                        Point(m_places[first].x, m_places[first].y, floor));
+                for (std::size_t bar = first; bar < m_places.size(); ++bar)
+                    boost::geometry::expand(box, Point(m_places[bar].x, m_places[bar].y, floor));
+                box.min_corner().set<0>(box.min_corner().get<0>() - radius);
+                box.min_corner().set<1>(box.min_corner().get<1>() - radius);
+                box.max_corner().set<0>(box.max_corner().get<0>() + radius);
+                box.max_corner().set<1>(box.max_corner().get<1>() + radius);
+                entries.emplace_back(box, m_columns.size());
+                m_columns.emplace_back(first, m_places.size());
+            }
         }
+        m_firstOfFloor.push_back(m_places.size());
+        m_tree = Tree(entries.begin(), entries.end());
     }
-    return nearest;
-}
 
-/// What automatic connection is measured against: each bar paired with the nearest bar of the
-/// floor above by plan distance, and nothing more. The places of the same bars are taken into flat
-/// arrays off the clock, and each is compared with every place of the floor above, so that the
-/// time a bar grows with the bars of a floor. No record is read or written, and no diameter or
-/// free partner is looked at.
+    /// The nearest bar of `floor` within `radius` of `place`, through one query of the tree; none
+    /// where there is no such bar.
+    std::size_t nearestTo(const znt::CVec2d &place, int floor, double radius) const
+    {
+        m_found.clear();
+        m_tree.query(boost::geometry::index::intersects(Point(place.x, place.y, floor)),
+                     std::back_inserter(m_found));
+        std::size_t nearest = None;
+        double least = radius * radius;
+        for (const Entry &column : m_found) {
+            const auto [first, end] = m_columns[column.second];
+            for (std::size_t bar = first; bar < end; ++bar) {
+                if (const double distance = (m_places[bar] - place).SqrLength();
+                    distance <= least) {
+                    least = distance;
+                    nearest = bar;
+                }
+            }
+        }
+        return nearest;
+    }
+
+    int floors() const { return int(m_firstOfFloor.size()) - 1; }
+    std::size_t firstOf(int floor) const { return m_firstOfFloor[std::size_t(floor)]; }
+    const znt::CVec2d &operator[](std::size_t bar) const { return m_places[bar]; }
+
+    static constexpr std::size_t None = std::size_t(-1);
+
+private:
+    using Point = boost::geometry::model::point<double, 3, boost::geometry::cs::cartesian>;
+    using Box = boost::geometry::model::box<Point>;
+    using Entry = std::pair<Box, std::size_t>;
+    using Tree = boost::geometry::index::rtree<Entry, boost::geometry::index::rstar<16>>;
+
+    std::vector<znt::CVec2d> m_places;
+    /// Of each column, its first bar and the one past its last.
+    std::vector<std::pair<std::size_t, std::size_t>> m_columns;
+    std::vector<std::size_t> m_firstOfFloor;
+    Tree m_tree;
+    mutable std::vector<Entry> m_found;
+};
+
+/// What automatic connection is measured against: the bars of each floor paired with those of the
+/// floor above where each is the other's nearest within the same radius, and nothing more. The
+/// places of the same bars and the boxes of their columns are taken into flat arrays and one
+/// search tree off the clock, and each search is one query of the tree. No record is read or
+/// written, and no diameter is looked at.
 void PlainPairing(benchmark::State &state)
 {
     Tower tower(state);
-    std::vector<std::vector<znt::CVec2d>> floors;
-    for (int floor = 0; floor < tower.building.size().floors; ++floor)
-        floors.push_back(placesOn(tower, floor));
+    const TowerPlaces places(tower, sample::LinkRadius);
 
     for ([[maybe_unused]] auto run : state) {
-        for (std::size_t floor = 0; floor + 1 < floors.size(); ++floor) {
-            for (const znt::CVec2d &place : floors[floor])
-                benchmark::DoNotOptimize(nearestTo(place, floors[floor + 1]));
+        std::size_t pairs = 0;
+        for (int floor = 0; floor + 1 < places.floors(); ++floor) {
+            for (std::size_t bar = places.firstOf(floor); bar < places.firstOf(floor + 1); ++bar) {
+                const std::size_t partner =
+                    places.nearestTo(places[bar], floor + 1, sample::LinkRadius);
+                pairs += partner != TowerPlaces::None
+                         && places.nearestTo(places[partner], floor, sample::LinkRadius) == bar;
+            }
         }
+        if (pairs != places.firstOf(places.floors() - 1))
+            state.SkipWithError("Not every bar below the roof was paired.");
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
