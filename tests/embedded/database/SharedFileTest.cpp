@@ -285,6 +285,13 @@ private:
         },
         [](sqlite3_file *file) { return real(file)->pMethods->xSectorSize(real(file)); },
         [](sqlite3_file *file) { return real(file)->pMethods->xDeviceCharacteristics(real(file)); },
+        // The first version has no shared memory and no memory maps.
+        nullptr,
+        nullptr,
+        nullptr,
+        nullptr,
+        nullptr,
+        nullptr,
     };
 
     static inline FaultyDisk *s_current = nullptr;

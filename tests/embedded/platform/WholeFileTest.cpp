@@ -1285,8 +1285,9 @@ TEST_F(WholeFileIn, EachWayTakesItsStepsInAnOrderThatACrashCannotBreak)
     for (const bool hasSecondName : {false, true}) {
         SCOPED_TRACE(hasSecondName ? "in place" : "replaced");
         writeFile(path, earlier);
-        if (hasSecondName)
+        if (hasSecondName) {
             ASSERT_TRUE(giveSecondName());
+        }
         RecordingDisk disk;
         EXPECT_EQ(save(path), QString());
         EXPECT_EQ(disk.steps, hasSecondName ? inPlace : replacing);
