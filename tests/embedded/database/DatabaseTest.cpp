@@ -522,16 +522,21 @@ QByteArray int32(qint32 number)
     return bytes;
 }
 
-QByteArray calcSettingsWithFace(const znt::CGeometry &face)
+QByteArray calcSettingsWithFace(const std::function<void(znt::WDbArchiveImpl &)> &writeFace)
 {
     znt::WMemStream memory;
     znt::WDbArchiveImpl archive(memory);
     archive.WriteInt(1);
     archive.WriteBool(false);
-    face.SerializeNormal(archive);
+    writeFace(archive);
     for (const double value : {0.0, 3000.0, 0.0, 500.0})
         archive.WriteDouble(value);
     return memory.Bytes();
+}
+
+QByteArray calcSettingsWithFace(const znt::CGeometry &face)
+{
+    return calcSettingsWithFace([&face](auto &archive) { face.SerializeNormal(archive); });
 }
 
 TEST_F(Database, AnOpenNamesEveryStreamThatItCannotReadAndKeepsItsBytes)
@@ -553,6 +558,13 @@ TEST_F(Database, AnOpenNamesEveryStreamThatItCannotReadAndKeepsItsBytes)
         {L"CalcSettings", calcSettingsWithFace(line), "holds a face that is no surface"},
         {L"CalcSettings", calcSettingsWithFace(znt::CCylinder(line)) + QByteArray(8, '\0'),
          "has 8 bytes after its last value"},
+        // A cylinder whose axis is longer than the largest number.
+        {L"CalcSettings", calcSettingsWithFace([](znt::WDbArchiveImpl &archive) {
+             archive.WriteInt(int(znt::CGeometry::Kind::Cylinder));
+             for (const double end : {-1.7e308, 0.0, 0.0, 1.7e308, 0.0, 0.0})
+                 archive.WriteDouble(end);
+         }),
+         "is damaged"},
     };
     std::vector<std::string> expected;
     const auto recordCount = [](znt::CDBTable *of) {
