@@ -694,6 +694,57 @@ TEST_F(Database, AFileOfTheVersionBeforeOpensWhollyAndSavesToTheSameBytes)
     EXPECT_EQ(contentOf(path), contentOf(earlier));
 }
 
+TEST_F(Database, AnOpenNamesEveryValueThatStandsForNothingAndKeepsIt)
+{
+    const auto bar = [this](double diameter) { return addRecord(7, diameter); };
+    const auto id = [](const HDWDBRecord &record) { return record.getInt64(L"ID", -1); };
+    const auto linkUp = [this, id](HDWDBRecord &lower, const HDWDBRecord &upper) {
+        lower.setInt64(field(L"UpStraightBarID"), id(upper));
+    };
+    const auto linkDown = [this, id](HDWDBRecord &upper, const HDWDBRecord &lower) {
+        upper.setInt64(field(L"DownStraightBarID"), id(lower));
+    };
+
+    // Records 1 to 4: a pair linked both ways, a bar that links up to the upper one, which links
+    // down to the other, and a bar of -0 mm that links to nothing.
+    HDWDBRecord lower = bar(25);
+    HDWDBRecord upper = bar(22);
+    HDWDBRecord stray = bar(25);
+    linkUp(lower, upper);
+    linkDown(upper, lower);
+    linkUp(stray, upper);
+    bar(-0.0).setInt64(field(L"DownStraightBarID"), -1);
+    // Records 5 to 9.
+    bar(NAN);
+    bar(-25).setDouble(field(L"UpperDiameter"), INFINITY);
+    bar(20).setDouble(field(L"LowerDiameter"), -INFINITY);
+    HDWDBRecord(table, table->NewRecord()).add();
+    bar(20).setInt64(field(L"DownStraightBarID"), 999);
+    const std::tuple<int, const char *, const char *> faults[] = {
+        {3, "UpStraightBarID",
+         "links to record 2, which does not link back by its \"DownStraightBarID\""},
+        {5, "Diameter", "is not a finite number"},
+        {6, "Diameter", "is negative"},
+        {6, "UpperDiameter", "is not a finite number"},
+        {7, "LowerDiameter", "is negative"},
+        {8, "OwnerID", "names no column"},
+        {9, "DownStraightBarID", "links to 999, which no record of the table has"},
+    };
+
+    ASSERT_TRUE(project.saveDatabase(path));
+    embedded::Project other;
+    const embedded::Outcome opened = other.openDatabase(path);
+    ASSERT_TRUE(opened) << opened.error.toStdString();
+    QStringList expected;
+    for (const auto &[row, name, fault] : faults) {
+        expected.append(QStringLiteral("%1: \"ColumnStraightBar\", record %2: its \"%3\" %4")
+                            .arg(QDir::toNativeSeparators(path), QString::number(row),
+                                 QString::fromUtf8(name), QString::fromUtf8(fault)));
+    }
+    EXPECT_EQ(opened.unread, expected);
+    EXPECT_EQ(recordsOf(other), recordsOf(project)) << "every value is kept";
+}
+
 TEST(Archive, StaysFailedOnceItRunsShort)
 {
     znt::WMemStream memory(QByteArray::fromHex("feffffff0101010101"));
