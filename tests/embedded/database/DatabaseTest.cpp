@@ -745,6 +745,45 @@ TEST_F(Database, AnOpenNamesEveryValueThatStandsForNothingAndKeepsIt)
     EXPECT_EQ(recordsOf(other), recordsOf(project)) << "every value is kept";
 }
 
+TEST_F(Database, AFileOpensAsSqliteWouldReadItButOnlyFromOrdinaryTables)
+{
+    addRecord(7, 25);
+    addRecord(8, 20);
+    ASSERT_TRUE(project.saveDatabase(path));
+    const QByteArray sound = contentOf(path);
+    const auto saved = recordsOf(project);
+    const std::string fields =
+        runSql(path, "SELECT group_concat(name, ', ') FROM pragma_table_info('ColumnStraightBar')");
+    const std::string moveBarsAside = "ALTER TABLE ColumnStraightBar RENAME TO Earlier; ";
+
+    const std::pair<std::string, std::string> cases[] = {
+        {"UPDATE _File SET Checksum = 'sealed'",
+         "its table \"_File\" holds no next id and checksum"},
+        {"UPDATE _File SET Checksum = 1.5", "its table \"_File\" holds no next id and checksum"},
+        {"ALTER TABLE ColumnStraightBar RENAME COLUMN Diameter TO diameter", ""},
+        {"ALTER TABLE _File RENAME COLUMN Checksum TO CHECKSUM", ""},
+        // With the same records, so that the checksum fits.
+        {moveBarsAside + "CREATE VIRTUAL TABLE ColumnStraightBar USING fts5(" + fields
+             + "); INSERT INTO ColumnStraightBar SELECT * FROM Earlier; DROP TABLE Earlier",
+         "its \"ColumnStraightBar\" is no ordinary table"},
+        {moveBarsAside + "CREATE VIEW ColumnStraightBar AS SELECT * FROM Earlier",
+         "its \"ColumnStraightBar\" is no ordinary table"},
+    };
+    for (const auto &[sql, reason] : cases) {
+        SCOPED_TRACE(sql);
+        writeFile(path, sound);
+        runSql(path, sql.c_str());
+        embedded::Project other;
+        const embedded::Outcome opened = other.openDatabase(path);
+        if (reason.empty()) {
+            EXPECT_TRUE(opened) << opened.error.toStdString();
+            EXPECT_EQ(recordsOf(other), saved);
+        } else {
+            EXPECT_THAT(opened.error.toStdString(), HasSubstr(reason));
+        }
+    }
+}
+
 TEST(Archive, StaysFailedOnceItRunsShort)
 {
     znt::WMemStream memory(QByteArray::fromHex("feffffff0101010101"));
