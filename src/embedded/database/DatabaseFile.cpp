@@ -357,8 +357,8 @@ std::optional<std::string> linkFault(const Table &table, const std::vector<AnyCe
 }
 
 /// Values that the host can tell stand for nothing, and streams that it can tell are not whole,
-/// are loaded all the same, their bytes kept as they are, so that nothing is lost that a later
-/// version could read; the user is told. The ids are those that checkIds let through.
+/// are loaded all the same and kept as they are, so that nothing is lost that a later version
+/// could read; the user is told. By now every record has an id of its own (checkIds).
 std::vector<std::string> unreadValues(const Tables &tables, const DatabaseContent &content)
 {
     std::vector<std::string> unread;
