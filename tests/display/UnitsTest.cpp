@@ -377,9 +377,9 @@ TEST_F(Units, TheHostDarkensALeaningColumnUnlessItsColorIsFixed)
 TEST(Colors, TheLightnessShiftKeepsHueAndAlpha)
 {
     const std::pair<quint32, quint32> cases[] = {
-        {0xFFFFFF, 0x666666}, {0x000000, 0x4D4D4D},     {0x808080, 0x333333},
-        {0x00FF00, 0x33FF33}, {0xFF00FF00, 0xFF33FF33}, {0x000080, 0x0000E6},
-        {0x800080, 0xE600E6}, {0x804000, 0xE67300},     {0xFFFFFF, 0x666666},
+        {0xFFFFFF, 0x666666},     {0x000000, 0x4D4D4D}, {0x808080, 0x333333}, {0x00FF00, 0x33FF33},
+        {0xFF00FF00, 0xFF33FF33}, {0x000080, 0x0000E6}, {0x800080, 0xE600E6}, {0x804000, 0xE67300},
+        {0x005335, 0x00CB82},     {0x03B286, 0x0BFBBF}, {0xFFFFFF, 0x666666},
     };
     for (const auto &[color, shifted] : cases)
         EXPECT_EQ(quint32(shiftColorLightness(int(color))), shifted) << std::hex << color;

@@ -1,3 +1,4 @@
+#include "embedded/model/Project.h"
 #include "tests/support/Files.h"
 #include "tests/support/Matchers.h"
 
@@ -49,6 +50,10 @@ TEST_F(Sample, GivesTheSameReportAndFilesOnEveryRunAndInEveryLocale)
         EXPECT_THAT(
             out.entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
             ElementsAre("bars.zip"_qs, "column.svg"_qs, "plan.svg"_qs, "project.sqlite"_qs));
+        const embedded::Outcome opened =
+            embedded::Project().openDatabase(out.filePath("project.sqlite"_qs));
+        EXPECT_TRUE(opened) << opened.error.toStdString();
+        EXPECT_THAT(opened.unread, IsEmpty());
         const Result unpacked = run("unzip"_qs, {"-p"_qs, "out/bars.zip"_qs});
         EXPECT_EQ(unpacked.exitCode, 0);
         const auto all =

@@ -14,8 +14,9 @@ class Table;
 struct [[nodiscard]] Outcome
 {
     QString error;
-    /// Of an open that succeeded: what it loaded without being able to read it, a sentence each
-    /// that names the file, the record and the field. Their bytes are kept as they were.
+    /// Of an open that succeeded: what it loaded though it cannot be read or stands for nothing,
+    /// a sentence each that names the file, the record and the field. Their bytes are kept as they
+    /// were.
     QStringList unread = {};
 
     explicit operator bool() const { return error.isEmpty(); }

@@ -304,24 +304,84 @@ qint64 nextIdAfterReferences(const Tables &tables, const DatabaseContent &conten
     return nextId;
 }
 
-/// Streams that the host can tell are not whole are loaded all the same, their bytes kept as they
-/// are, so that nothing is lost that a later version could read; the user is told.
-std::vector<std::string> unreadStreams(const Tables &tables, const DatabaseContent &content)
+using RowsById = std::unordered_map<qint64, std::size_t>;
+
+/// What the host can tell of a stored stream that does not read whole.
+std::vector<std::string> streamFaults(const Field &field, const AnyCells &cells, std::size_t row)
+{
+    const auto faultsOf = field.faultsOf();
+    const auto *streams = std::get_if<Cells<StreamPtr>>(&cells);
+    if (!faultsOf || !streams || !(*streams)[row] || !*(*streams)[row])
+        return {};
+    return faultsOf((*(*streams)[row])->bytes());
+}
+
+const char *numberFault(const Field &field, const AnyCells &cells, std::size_t row)
+{
+    const auto faultOf = field.faultOfNumber();
+    if (!faultOf)
+        return nullptr;
+    const auto numberIn = [row](const auto &numbers) -> std::optional<double> {
+        using Value = typename std::decay_t<decltype(numbers)>::value_type::value_type;
+        if constexpr (std::is_arithmetic_v<Value>) {
+            if (numbers[row])
+                return double(*numbers[row]);
+        }
+        return std::nullopt;
+    };
+    return faultOf(std::visit(numberIn, cells));
+}
+
+/// A link leads to another record of the table, which links back to this one.
+std::optional<std::string> linkFault(const Table &table, const std::vector<AnyCells> &cells,
+                                     const RowsById &rows, const Field &field, std::size_t row)
+{
+    constexpr qint64 NoLink = -1;
+    const wchar_t *backName = field.linkedBackBy();
+    const auto *links = std::get_if<Cells<qint64>>(&cells[std::size_t(field.index())]);
+    if (!backName || !links)
+        return std::nullopt;
+    const qint64 target = (*links)[row].value_or(NoLink);
+    if (target == NoLink)
+        return std::nullopt;
+    const auto found = rows.find(target);
+    if (found == rows.end())
+        return "links to " + std::to_string(target) + ", which no record of the table has";
+
+    const auto &ids = std::get<Cells<qint64>>(cells.front());
+    const auto &back = std::get<Cells<qint64>>(cells[std::size_t(table.fieldIndex(backName))]);
+    if (back[found->second].value_or(NoLink) == ids[row])
+        return std::nullopt;
+    return "links to record " + std::to_string(found->second + 1)
+           + ", which does not link back by its \"" + nameOf(backName) + '"';
+}
+
+/// Values that the host can tell stand for nothing, and streams that it can tell are not whole,
+/// are loaded all the same and kept as they are, so that nothing is lost that a later version
+/// could read; the user is told. By now every record has an id of its own (checkIds).
+std::vector<std::string> unreadValues(const Tables &tables, const DatabaseContent &content)
 {
     std::vector<std::string> unread;
     for (std::size_t table = 0; table < tables.size(); ++table) {
         const std::vector<AnyCells> &cells = content.tables[table];
-        const std::size_t rows = std::visit([](const auto &ids) { return ids.size(); }, cells[0]);
-        for (std::size_t row = 0; row < rows; ++row) {
+        const auto &ids = std::get<Cells<qint64>>(cells.front());
+        RowsById rows;
+        for (std::size_t row = 0; row < ids.size(); ++row)
+            rows.emplace(*ids[row], row);
+
+        for (std::size_t row = 0; row < ids.size(); ++row) {
             for (const Field &field : tables[table]->fields()) {
-                const auto faultsOf = field.faultsOf();
-                const auto *streams =
-                    std::get_if<Cells<StreamPtr>>(&cells[std::size_t(field.index())]);
-                if (!faultsOf || !streams || !(*streams)[row] || !*(*streams)[row])
-                    continue;
-                for (const std::string &fault : faultsOf((*(*streams)[row])->bytes()))
+                const auto tell = [&](const std::string &fault) {
                     unread.push_back(recordName(*tables[table], row) + ": its \""
                                      + nameOf(field.name()) + "\" " + fault);
+                };
+                const AnyCells &values = cells[std::size_t(field.index())];
+                for (const std::string &fault : streamFaults(field, values, row))
+                    tell(fault);
+                if (const char *fault = numberFault(field, values, row))
+                    tell(fault);
+                if (const auto fault = linkFault(*tables[table], cells, rows, field, row))
+                    tell(*fault);
             }
         }
     }
@@ -365,7 +425,7 @@ DatabaseContent readDatabaseFile(const QString &path, const Tables &tables)
 
     checkIds(tables, content);
     content.nextId = nextIdAfterReferences(tables, content);
-    content.unread = unreadStreams(tables, content);
+    content.unread = unreadValues(tables, content);
     return content;
 }
 

@@ -30,7 +30,8 @@ struct DatabaseContent
     /// Per table, the cells of each field.
     std::vector<std::vector<AnyCells>> tables;
     qint64 nextId = 0;
-    /// What is loaded though it cannot be read, a sentence each, naming record and field.
+    /// What is loaded though it cannot be read or stands for nothing, a sentence each, naming
+    /// record and field.
     std::vector<std::string> unread;
 };
 

@@ -27,6 +27,11 @@ struct FieldSchema
     const wchar_t *description = L"";
     /// For a stream whose format the host knows: what of a stored one cannot be read.
     std::vector<std::string> (*faultsOf)(const QByteArray &bytes) = nullptr;
+    /// For a number that stands for something, a length or an id: why the one stored, or none at
+    /// all, stands for nothing; null when it is sound. An id loses no sign as a double.
+    const char *(*faultOfNumber)(std::optional<double> number) = nullptr;
+    /// For a link to another record of the table: the field by which that record links back.
+    const wchar_t *linkedBackBy = nullptr;
 };
 
 AnyCells makeCells(znt::CDBField::Type type);
@@ -44,6 +49,8 @@ public:
     std::wstring GetDescription() const override { return m_schema.description; }
     bool isNamed(std::wstring_view name) const { return name == m_schema.name; }
     auto faultsOf() const { return m_schema.faultsOf; }
+    auto faultOfNumber() const { return m_schema.faultOfNumber; }
+    const wchar_t *linkedBackBy() const { return m_schema.linkedBackBy; }
 
     void RegisterUpdateRecordObserver(znt::CUpdateRecordObserver *observer) override
     {

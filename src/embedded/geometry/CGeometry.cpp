@@ -41,8 +41,12 @@ constexpr Format Formats[] = {
      [](const Numbers &n) -> Geometry {
          return makeRef<CArc3d>(vec3(n, 0), vec3(n, 3), vec3(n, 6), n[9]);
      }},
+    // An axis longer than the largest number has no direction, and would be written back without
+    // a start.
     {CGeometry::Kind::Cylinder, "Cylinder", 6,
      [](const Numbers &n) -> Geometry {
+         if (!(vec3(n, 3) - vec3(n, 0)).IsFinite())
+             return nullptr;
          return makeRef<CCylinder>(CLine3d(vec3(n, 0), vec3(n, 3)));
      }},
 };

@@ -19,7 +19,8 @@ public:
 
     /// The kind's name and the defining numbers, separated by blanks; the same in every locale.
     std::string AsString() const;
-    /// Null for a text that is malformed or holds a number that is not finite.
+    /// Null for a text that is malformed or holds a number that is not finite, and for a geometry
+    /// that such numbers would describe, such as an axis longer than the largest number.
     static CRefPtr<CGeometry> LoadFromStr(std::string_view text);
 
     void SerializeNormal(WDbArchiveImpl &archive) const;

@@ -414,16 +414,21 @@ QByteArray int32(qint32 number)
     return bytes;
 }
 
-QByteArray calcSettingsWithFace(const znt::CGeometry &face)
+QByteArray calcSettingsWithFace(const std::function<void(znt::WDbArchiveImpl &)> &writeFace)
 {
     znt::WMemStream memory;
     znt::WDbArchiveImpl archive(memory);
     archive.WriteInt(1);
     archive.WriteBool(false);
-    face.SerializeNormal(archive);
+    writeFace(archive);
     for (const double value : {0.0, 3000.0, 0.0, 500.0})
         archive.WriteDouble(value);
     return memory.Bytes();
+}
+
+QByteArray calcSettingsWithFace(const znt::CGeometry &face)
+{
+    return calcSettingsWithFace([&face](auto &archive) { face.SerializeNormal(archive); });
 }
 
 TEST_F(Database, AnOpenNamesEveryStreamThatItCannotReadAndKeepsItsBytes)
@@ -445,6 +450,13 @@ TEST_F(Database, AnOpenNamesEveryStreamThatItCannotReadAndKeepsItsBytes)
         {L"CalcSettings", calcSettingsWithFace(line), "holds a face that is no surface"},
         {L"CalcSettings", calcSettingsWithFace(znt::CCylinder(line)) + QByteArray(8, '\0'),
          "has 8 bytes after its last value"},
+        // A cylinder whose axis is longer than the largest number.
+        {L"CalcSettings", calcSettingsWithFace([](znt::WDbArchiveImpl &archive) {
+             archive.WriteInt(int(znt::CGeometry::Kind::Cylinder));
+             for (const double end : {-1.7e308, 0.0, 0.0, 1.7e308, 0.0, 0.0})
+                 archive.WriteDouble(end);
+         }),
+         "is damaged"},
     };
     std::vector<std::string> expected;
     const auto recordCount = [](znt::CDBTable *of) {
@@ -529,6 +541,96 @@ TEST_F(Database, AFileOfTheVersionBeforeOpensWhollyAndSavesToTheSameBytes)
 
     ASSERT_TRUE(project.saveDatabase(path));
     EXPECT_EQ(contentOf(path), contentOf(earlier));
+}
+
+TEST_F(Database, AnOpenNamesEveryValueThatStandsForNothingAndKeepsIt)
+{
+    const auto bar = [this](double diameter) { return addRecord(7, diameter); };
+    const auto id = [](const HDWDBRecord &record) { return record.getInt64(L"ID", -1); };
+    const auto linkUp = [this, id](HDWDBRecord &lower, const HDWDBRecord &upper) {
+        lower.setInt64(field(L"UpStraightBarID"), id(upper));
+    };
+    const auto linkDown = [this, id](HDWDBRecord &upper, const HDWDBRecord &lower) {
+        upper.setInt64(field(L"DownStraightBarID"), id(lower));
+    };
+
+    // Records 1 to 4: a pair linked both ways, a bar that links up to the upper one, which links
+    // down to the other, and a bar of -0 mm that links to nothing.
+    HDWDBRecord lower = bar(25);
+    HDWDBRecord upper = bar(22);
+    HDWDBRecord stray = bar(25);
+    linkUp(lower, upper);
+    linkDown(upper, lower);
+    linkUp(stray, upper);
+    bar(-0.0).setInt64(field(L"DownStraightBarID"), -1);
+    // Records 5 to 9.
+    bar(NAN);
+    bar(-25).setDouble(field(L"UpperDiameter"), INFINITY);
+    bar(20).setDouble(field(L"LowerDiameter"), -INFINITY);
+    HDWDBRecord(table, table->NewRecord()).add();
+    bar(20).setInt64(field(L"DownStraightBarID"), 999);
+    const std::tuple<int, const char *, const char *> faults[] = {
+        {3, "UpStraightBarID",
+         "links to record 2, which does not link back by its \"DownStraightBarID\""},
+        {5, "Diameter", "is not a finite number"},
+        {6, "Diameter", "is negative"},
+        {6, "UpperDiameter", "is not a finite number"},
+        {7, "LowerDiameter", "is negative"},
+        {8, "OwnerID", "names no column"},
+        {9, "DownStraightBarID", "links to 999, which no record of the table has"},
+    };
+
+    ASSERT_TRUE(project.saveDatabase(path));
+    embedded::Project other;
+    const embedded::Outcome opened = other.openDatabase(path);
+    ASSERT_TRUE(opened) << opened.error.toStdString();
+    QStringList expected;
+    for (const auto &[row, name, fault] : faults) {
+        expected.append(QStringLiteral("%1: \"ColumnStraightBar\", record %2: its \"%3\" %4")
+                            .arg(QDir::toNativeSeparators(path), QString::number(row),
+                                 QString::fromUtf8(name), QString::fromUtf8(fault)));
+    }
+    EXPECT_EQ(opened.unread, expected);
+    EXPECT_EQ(recordsOf(other), recordsOf(project)) << "every value is kept";
+}
+
+TEST_F(Database, AFileOpensAsSqliteWouldReadItButOnlyFromOrdinaryTables)
+{
+    addRecord(7, 25);
+    addRecord(8, 20);
+    ASSERT_TRUE(project.saveDatabase(path));
+    const QByteArray sound = contentOf(path);
+    const auto saved = recordsOf(project);
+    const std::string fields =
+        runSql(path, "SELECT group_concat(name, ', ') FROM pragma_table_info('ColumnStraightBar')");
+    const std::string moveBarsAside = "ALTER TABLE ColumnStraightBar RENAME TO Earlier; ";
+
+    const std::pair<std::string, std::string> cases[] = {
+        {"UPDATE _File SET Checksum = 'sealed'",
+         "its table \"_File\" holds no next id and checksum"},
+        {"UPDATE _File SET Checksum = 1.5", "its table \"_File\" holds no next id and checksum"},
+        {"ALTER TABLE ColumnStraightBar RENAME COLUMN Diameter TO diameter", ""},
+        {"ALTER TABLE _File RENAME COLUMN Checksum TO CHECKSUM", ""},
+        // With the same records, so that the checksum fits.
+        {moveBarsAside + "CREATE VIRTUAL TABLE ColumnStraightBar USING fts5(" + fields
+             + "); INSERT INTO ColumnStraightBar SELECT * FROM Earlier; DROP TABLE Earlier",
+         "its \"ColumnStraightBar\" is no ordinary table"},
+        {moveBarsAside + "CREATE VIEW ColumnStraightBar AS SELECT * FROM Earlier",
+         "its \"ColumnStraightBar\" is no ordinary table"},
+    };
+    for (const auto &[sql, reason] : cases) {
+        SCOPED_TRACE(sql);
+        writeFile(path, sound);
+        runSql(path, sql.c_str());
+        embedded::Project other;
+        const embedded::Outcome opened = other.openDatabase(path);
+        if (reason.empty()) {
+            EXPECT_TRUE(opened) << opened.error.toStdString();
+            EXPECT_EQ(recordsOf(other), saved);
+        } else {
+            EXPECT_THAT(opened.error.toStdString(), HasSubstr(reason));
+        }
+    }
 }
 
 TEST(Archive, StaysFailedOnceItRunsShort)

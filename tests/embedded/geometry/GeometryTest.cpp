@@ -21,15 +21,16 @@ TEST(CurveText, ReadsBackToTheSameDoubles)
     EXPECT_EQ(read->EndPoint(), line.EndPoint());
 
     for (const char *text : {"Line2d 1 2 3 4", "Arc2d 1 2 5 0 0 5 1.5", "Cylinder 1 2 3 4 5 6",
-                             "Arc3d 1 2 3 5 0 0 0 0 5 0.25"}) {
+                             "Arc3d 1 2 3 5 0 0 0 0 5 0.25", "Cylinder -8e+307 0 0 8e+307 0 0"}) {
         EXPECT_EQ(CGeometry::LoadFromStr(text)->AsString(), text);
     }
 }
 
 TEST(CurveText, IsNullWhenMalformed)
 {
-    for (const char *text : {"", "Line3d", "Spline 1 2 3 4", "Line2d 1 2 3", "Line2d 1 2 3 4 5",
-                             "Line2d 1 2 3 4,5", "Line2d 1 2 3 nan", "Line2d 1 2 3 1e999"}) {
+    for (const char *text :
+         {"", "Line3d", "Spline 1 2 3 4", "Line2d 1 2 3", "Line2d 1 2 3 4 5", "Line2d 1 2 3 4,5",
+          "Line2d 1 2 3 nan", "Line2d 1 2 3 1e999", "Cylinder -1.7e308 0 0 1.7e308 0 0"}) {
         EXPECT_FALSE(CGeometry::LoadFromStr(text)) << text;
     }
 }

@@ -181,6 +181,11 @@ TEST_F(Analyzer, PlacesSplicePointsAlongTheBarAndNamesItsNeighbours)
     lower->setDiamDiffMode(DiamDiffTakeUpper);
     calculate();
     EXPECT_EQ(entity(0).vBreakPts().at(0).diffDiameter(), 0) << "the bar below took this diameter";
+
+    bar->setJointAdjustLength(-2.5);
+    calculate();
+    EXPECT_THAT(values(0), FieldsAre(827, 827, -2, 0, IsAt3d(0, 0, 1327))) << "halves round up";
+    EXPECT_THAT(values(1), FieldsAre(3000, 0, -2, 0, IsAt3d(0, 0, 3500)));
 }
 
 TEST_F(Analyzer, CutsADowelOfItsOwnDiameterUnderABarThatTakesTheUpperOne)

@@ -148,6 +148,33 @@ TEST_F(SectionBars, GoByTheSectionsCountWhateverOrderTheEditorListsThePointBarsI
     }
 }
 
+TEST_F(SectionBars, ABottomLeftBarOutsideTheSectionsCountLeavesTheCountStartingAtZero)
+{
+    // Bottom left, top right, top left and bottom right; the first two have no place in the count.
+    Section section = barsAt({{-150, -150}, {150, 150}, {-150, 150}, {150, -150}});
+    const int indexes[] = {-1, -1, 0, 1};
+    for (std::size_t i = 0; i < std::size(indexes); ++i)
+        section.pointBars[i].posIndex = indexes[i];
+    EXPECT_THAT(each(addColumn(floor(1), section), &Bar::postionNo), ElementsAre(3, 2, 0, 1));
+}
+
+TEST_F(SectionBars, TheBottomLeftBarIsTheFirstListedOfThoseWithinAMillimetreOfIt)
+{
+    // Beside a corner bar at (-150, -150) another one, and a third far off at the top right.
+    const std::pair<znt::CVec2d, int> cases[] = {
+        {{-150.5, -150}, 1}, // at one place
+        {{-151.5, -150}, 2}, // further left in the row
+        {{-100, -150.5}, 1}, // in the row, to the right
+        {{100, -151.5}, 2},  // in a lower row, however far to the right
+    };
+    for (const auto &[second, expectedId] : cases) {
+        const DrawObj *column = addColumn(floor(1), barsAt({{-150, -150}, second, {150, 150}}));
+        const Bar *first = BarCommon::findBottomLeftColumnStraightBar(barsOf(column));
+        ASSERT_NE(first, nullptr);
+        EXPECT_EQ(first->SBEBarId(), expectedId) << second.x << ", " << second.y;
+    }
+}
+
 TEST_F(SectionBars, ABarWhosePointBarIsGoneKeepsItsNumberAndIsNotCounted)
 {
     DrawObj *column = addColumn(floor(1), eightBars());

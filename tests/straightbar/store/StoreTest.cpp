@@ -424,6 +424,27 @@ TEST_F(Snapshot, TouchesTheProjectOnlyWhenSavedAndNeverItsIdentity)
     EXPECT_THAT(bar->rightBendLine3d(), IsEmpty());
 }
 
+TEST_F(Snapshot, KeepsBottomBendsMainCurvesAndTopBendsApart)
+{
+    const auto lengths = [](Bar &of) {
+        return std::vector{KRSCurve3dListAlgorithm::getTotalLength(of.leftBendLine3d()),
+                           KRSCurve3dListAlgorithm::getTotalLength(of.mainLine3d()),
+                           KRSCurve3dListAlgorithm::getTotalLength(of.rightBendLine3d())};
+    };
+    bar->saveLeftBendLine3d(upright(0, 10));
+    bar->saveMainLine3d(upright(0, 3000));
+    bar->saveRightBendLine3d(upright(0, 20));
+    KRSColumnStraightBarMemory snapshot(bar);
+    EXPECT_THAT(lengths(snapshot), ElementsAre(10, 3000, 20));
+
+    snapshot.saveLeftBendLine3d(Bar::BorrowedCurves{upright(0, 11)[0].get()});
+    snapshot.saveMainLine3d(Bar::BorrowedCurves{upright(0, 3001)[0].get()});
+    snapshot.saveRightBendLine3d(Bar::BorrowedCurves{upright(0, 21)[0].get()});
+    EXPECT_THAT(lengths(snapshot), ElementsAre(11, 3001, 21));
+    snapshot.save();
+    EXPECT_THAT(lengths(*bar), ElementsAre(11, 3001, 21));
+}
+
 TEST_F(Snapshot, KeepsItsFrameAndItsDetailsUntilTheyAreRebuilt)
 {
     bar->saveMainLine3d(upright(0, 3000));
