@@ -109,15 +109,22 @@ bool hasMoved(sqlite3 *handle)
 }
 
 /// Removes what SQLite kept beside the file at `target`; only while nobody writes that file.
-QString removeJournalsOf(const QByteArray &target)
+QString removeBeside(const QByteArray &target, std::initializer_list<const char *> suffixes)
 {
-    for (const char *suffix : {Journal, Log, LogIndex}) {
+    for (const char *suffix : suffixes) {
         const QByteArray name = target + suffix;
-        if (FileSystem::current().unlink(name.constData()) != 0 && errno != ENOENT)
+        // A name with no room for the suffix has no such file beside it.
+        if (FileSystem::current().unlink(name.constData()) != 0 && errno != ENOENT
+            && errno != ENAMETOOLONG)
             return QStringLiteral("removing %1, which belongs to the earlier file, failed: %2")
                 .arg(nameOf(name), qt_error_string(errno));
     }
     return {};
+}
+
+QString removeJournalsOf(const QByteArray &target)
+{
+    return removeBeside(target, {Journal, Log, LogIndex});
 }
 
 /// A database file is written in place by SQLite itself, under the file's journal and locks: a
@@ -152,10 +159,14 @@ QString DatabaseKeeper::hold(const QByteArray &target)
             return left;
         // Rolls back what a save that died left in the journal, then keeps every other program
         // out until the new file is in place.
-        if (isDatabase)
-            result = sqlite3_exec(held.get(), "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr);
-        if (!isDatabase || isNoDatabase(result))
-            return removeJournalsOf(target);
+        // What is no database is locked as an empty one, so that a save in place of it waits too.
+        if (!isDatabase)
+            sqlite3_db_config(held.get(), SQLITE_DBCONFIG_RESET_DATABASE, 1, nullptr);
+        // Locking an empty file writes its first page. Its journal stays in memory, so that
+        // letting go after the rename removes no journal by its name, which is then the new
+        // file's.
+        result = sqlite3_exec(held.get(), "PRAGMA journal_mode = MEMORY; BEGIN EXCLUSIVE", nullptr,
+                              nullptr, nullptr);
         if (result != SQLITE_OK)
             return failureOf(Holding, held.get(), result);
         if (hasMoved(held.get()))
@@ -179,10 +190,12 @@ FileKeeper::Written DatabaseKeeper::writeInPlace(const QByteArray &target, const
     Written written;
     const int nameLength = int(target.size() - target.lastIndexOf('/') - 1);
     if (nameLength + int(std::strlen(Journal)) > NAME_MAX) {
-        written.error = QStringLiteral("its name leaves no room for the journal that keeps it "
-                                       "whole while it is written over; give it a name of at most "
-                                       "%1 bytes")
-                            .arg(NAME_MAX - int(std::strlen(Journal)));
+        // SQLite can keep no journal beside it, only its lock: the file is written as a plain
+        // one, with a copy of it beside it, while SQLite programs wait.
+        written.error = hold(target);
+        if (written.error.isEmpty())
+            written = FileKeeper::forPlainFile()->writeInPlace(target, data, size);
+        release();
         return written;
     }
     // The new contents, read where they are.
@@ -222,6 +235,14 @@ FileKeeper::Written DatabaseKeeper::writeInPlace(const QByteArray &target, const
             sqlite3_backup_finish(backup);
             continue;
         }
+        // No program uses a log beside it now that it holds the file alone. Its journal may be
+        // open already, for SQLite to fill.
+        if (result == SQLITE_OK)
+            written.error = removeBeside(target, {Log, LogIndex});
+        if (result == SQLITE_OK && !written.error.isEmpty()) {
+            sqlite3_backup_finish(backup);
+            return written;
+        }
         if (result == SQLITE_OK)
             result = sqlite3_backup_step(backup, -1);
         written.isSaved = result == SQLITE_DONE;
@@ -239,13 +260,25 @@ FileKeeper::Written DatabaseKeeper::writeInPlace(const QByteArray &target, const
 
 /// A pipe or a device is refused before anything is read from it, since reading could wait for
 /// ever. Gives the size of the file.
-sqlite3_int64 sizeOfRegularFile(const QByteArray &path)
+struct RegularFile
+{
+    sqlite3_int64 size = 0;
+    /// Whether its header says that SQLite keeps a log of its changes beside it.
+    bool isInLogMode = false;
+};
+
+RegularFile regularFileAt(const QByteArray &path)
 {
     FileSystem &files = FileSystem::current();
     const int file = files.open(path.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     struct stat status = {};
     const bool isKnown = file >= 0 && files.fstat(file, &status) == 0;
     const int reason = errno;
+    // The versions of the format that writes it and of the one that reads it, 2 for a log.
+    constexpr int VersionsAt = 18;
+    unsigned char header[VersionsAt + 2] = {};
+    const bool hasHeader = isKnown && S_ISREG(status.st_mode)
+                           && files.read(file, header, sizeof header) == ssize_t(sizeof header);
     if (file >= 0)
         files.close(file);
     if (!isKnown)
@@ -254,7 +287,13 @@ sqlite3_int64 sizeOfRegularFile(const QByteArray &path)
         throw DatabaseFileError("it is a folder");
     if (!S_ISREG(status.st_mode))
         throw DatabaseFileError("it is not a regular file");
-    return status.st_size;
+    return {status.st_size, hasHeader && header[VersionsAt] == 2 && header[VersionsAt + 1] == 2};
+}
+
+/// How SQLite names a file that it is to take as it is, with no locks and nothing beside it.
+QByteArray unchangingFile(const QByteArray &path)
+{
+    return "file:" + QByteArray(path).toPercentEncoding("/") + "?immutable=1";
 }
 
 /// Why SQLite could not read the file, with what the user can do about it.
@@ -269,6 +308,7 @@ sqlite3_int64 sizeOfRegularFile(const QByteArray &path)
               "user who may write it, and keep that file until then");
     case SQLITE_READONLY_RECOVERY:
     case SQLITE_READONLY_CANTINIT:
+    case SQLITE_READONLY_DIRECTORY:
     case SQLITE_CANTOPEN:
         if (QFileInfo::exists(QFile::decodeName(path + Log)))
             throw DatabaseFileError("it keeps a log of changes beside it, in \"" + name + Log
@@ -294,16 +334,23 @@ SqlConnection SqlConnection::inMemory()
 SqlConnection SqlConnection::open(const QString &path)
 {
     const QByteArray name = QFile::encodeName(path);
-    sqlite3_int64 size = sizeOfRegularFile(name);
+    const RegularFile file = regularFileAt(name);
+    sqlite3_int64 size = file.size;
     struct stat log = {};
-    if (FileSystem::current().stat((name + Log).constData(), &log) == 0)
+    const bool hasLog = FileSystem::current().stat((name + Log).constData(), &log) == 0;
+    if (hasLog)
         size += log.st_size;
     // Only SQLite's own recovery writes to the file: a journal that a save which died left is
     // rolled back, a log is merged. That takes the right to write it.
     const bool mayWrite = FileSystem::current().access(name.constData(), W_OK) == 0;
+    // Who may only read a file that an SQL tool left in log mode, with nothing in its log, takes
+    // it as it is: SQLite would make a log and its index beside it, and leave them.
+    const bool isUnchanging = !mayWrite && file.isInLogMode && (!hasLog || log.st_size == 0);
     int result = SQLITE_OK;
     Handle handle =
-        openOnDisk(name, mayWrite ? SQLITE_OPEN_READWRITE : SQLITE_OPEN_READONLY, &result);
+        isUnchanging
+            ? openOnDisk(unchangingFile(name), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, &result)
+            : openOnDisk(name, mayWrite ? SQLITE_OPEN_READWRITE : SQLITE_OPEN_READONLY, &result);
     if (result != SQLITE_OK)
         refuseOpening(handle.get(), result, name);
     // No stored value is longer than its file, so a schema that makes up a longer one fails. Our

@@ -180,6 +180,19 @@ bool isRunning(pid_t child)
     return waitpid(child, &status, WNOHANG) == 0;
 }
 
+/// As a user sees the files who may not write to them. The tests run with rights to write any.
+struct ReadOnlyFiles final : embedded::FileSystemOverride
+{
+    int access(const char *at, int mode) override
+    {
+        if (mode & W_OK) {
+            errno = EACCES;
+            return -1;
+        }
+        return FileSystem::access(at, mode);
+    }
+};
+
 /// SQLite's disk, on which the nth call of one kind fails, as a failing or full disk would.
 class FaultyDisk
 {
@@ -206,6 +219,8 @@ public:
     Q_DISABLE_COPY_MOVE(FaultyDisk)
 
     bool hasFailed() const { return m_hasFailed; }
+    /// How often a journal was removed with its folder synced after, which makes a commit last.
+    int syncedRemovals() const { return m_syncedRemovals; }
 
 private:
     struct File
@@ -241,8 +256,10 @@ private:
     }
     static int remove(sqlite3_vfs *, const char *name, int syncFolder)
     {
-        if (QByteArray(name).endsWith("-journal") && fails(RemoveJournal))
+        const bool isJournal = QByteArray(name).endsWith("-journal");
+        if (isJournal && fails(RemoveJournal))
             return s_current->m_result;
+        s_current->m_syncedRemovals += isJournal && syncFolder;
         return system()->xDelete(system(), name, syncFolder);
     }
     static int write(sqlite3_file *file, const void *data, int size, sqlite3_int64 at)
@@ -300,6 +317,7 @@ private:
     int m_left;
     int m_result;
     bool m_hasFailed = false;
+    int m_syncedRemovals = 0;
 };
 
 class SharedFile : public Test
@@ -478,17 +496,7 @@ TEST_F(SharedFile, AJournalOrLogThatAnSqlToolLeftIsRolledBackOrReadAsSqliteWould
 
     // Who may not write the file cannot roll the journal back, and is told where it waits.
     {
-        struct : embedded::FileSystemOverride
-        {
-            int access(const char *at, int mode) override
-            {
-                if (mode & W_OK) {
-                    errno = EACCES;
-                    return -1;
-                }
-                return FileSystem::access(at, mode);
-            }
-        } readOnly;
+        const ReadOnlyFiles readOnly;
         EXPECT_THAT(heldBy(path),
                     AllOf(HasSubstr("\"项目.sqlite-journal\""), HasSubstr("right to write it")));
     }
@@ -523,6 +531,16 @@ TEST_F(SharedFile, AJournalOrLogThatAnSqlToolLeftIsRolledBackOrReadAsSqliteWould
         EXPECT_EQ(entriesOf(folder.path()), QStringList{"项目.sqlite"_qs});
         EXPECT_EQ(heldBy(path), "later");
     }
+
+    // Who may only read a file in log mode, with nothing in its log, reads it and leaves nothing.
+    ASSERT_TRUE(earlier.saveDatabase(path));
+    ASSERT_EQ(Tool(path).value("PRAGMA journal_mode = WAL"), "wal");
+    ASSERT_EQ(entriesOf(folder.path()), QStringList{"项目.sqlite"_qs});
+    {
+        const ReadOnlyFiles readOnly;
+        EXPECT_EQ(heldBy(path), "earlier");
+    }
+    EXPECT_EQ(entriesOf(folder.path()), QStringList{"项目.sqlite"_qs});
 }
 
 TEST_F(SharedFile, ASaveInPlaceThatTheDiskCannotFinishSaysSoAndLeavesTheEarlierContents)
@@ -546,13 +564,16 @@ TEST_F(SharedFile, ASaveInPlaceThatTheDiskCannotFinishSaysSoAndLeavesTheEarlierC
             ASSERT_TRUE(earlier.saveDatabase(path));
             embedded::Outcome saved;
             bool hasFailed = false;
+            int syncedRemovals = 0;
             {
                 const FaultyDisk disk(call, nth, result);
                 saved = later.saveDatabase(path);
                 hasFailed = disk.hasFailed();
+                syncedRemovals = disk.syncedRemovals();
             }
             if (!hasFailed) {
                 EXPECT_TRUE(saved) << saved.error.toStdString();
+                EXPECT_EQ(syncedRemovals, 1) << "a commit that a power failure could undo";
                 EXPECT_EQ(heldBy(path), "later");
                 break;
             }
@@ -562,6 +583,127 @@ TEST_F(SharedFile, ASaveInPlaceThatTheDiskCannotFinishSaysSoAndLeavesTheEarlierC
             EXPECT_EQ(heldBy(path), "earlier");
             EXPECT_EQ(heldBy(otherName), "earlier");
         }
+    }
+}
+
+TEST_F(SharedFile, ASaveByRenameHoldsTheEarlierFileAgainstOtherProgramsWhileItRenames)
+{
+    for (const bool isDatabase : {true, false}) {
+        SCOPED_TRACE(isDatabase ? "a project" : "no database");
+        if (isDatabase)
+            ASSERT_TRUE(earlier.saveDatabase(path));
+        else
+            ASSERT_TRUE(writeFile(path, QByteArray(8192, 'x')));
+        int renaming[2];
+        int go[2];
+        ASSERT_EQ(pipe(renaming), 0);
+        ASSERT_EQ(pipe(go), 0);
+        const pid_t saver = inAnotherProcess([&] {
+            /// Says when it renames, and waits until it may.
+            struct Disk final : embedded::FileSystemOverride
+            {
+                Disk(int said, int heard) : say(said), hear(heard) {}
+                int rename(const char *from, const char *to) override
+                {
+                    char signal = 'r';
+                    if (write(say, &signal, 1) != 1 || read(hear, &signal, 1) != 1)
+                        _exit(2);
+                    return FileSystem::rename(from, to);
+                }
+                int say;
+                int hear;
+            } disk(renaming[1], go[0]);
+            _exit(later.saveDatabase(path) ? 0 : 1);
+        });
+        char signal = 0;
+        ASSERT_EQ(read(renaming[0], &signal, 1), 1);
+        EXPECT_EQ(Tool(path).run("BEGIN IMMEDIATE"), SQLITE_BUSY) << "the earlier file is not held";
+        ASSERT_EQ(write(go[1], &signal, 1), 1);
+        EXPECT_TRUE(endedWell(saver));
+        for (int *ends : {renaming, go}) {
+            close(ends[0]);
+            close(ends[1]);
+        }
+        EXPECT_EQ(heldBy(path), "later");
+    }
+}
+
+TEST_F(SharedFile, AProjectOfAnyLegalNameIsSavedWithOneNameOrTwo)
+{
+    const QString names[] = {
+        QString(243, QLatin1Char('p')) + ".sqlite"_qs, // room for a journal's name, just
+        QString(248, QLatin1Char('p')) + ".sqlite"_qs,
+        QString(82, QChar(0x9879)) + ".sqlite"_qs, // 253 bytes in UTF-8
+    };
+    for (const QString &name : names) {
+        for (const bool hasSecondName : {false, true}) {
+            SCOPED_TRACE(Message() << QFile::encodeName(name).size() << " bytes, "
+                                   << (hasSecondName ? "two names" : "one"));
+            const QString at = QDir(folder.path()).filePath(name);
+            ASSERT_TRUE(earlier.saveDatabase(at));
+            if (hasSecondName) {
+                ASSERT_EQ(link(QFile::encodeName(at).constData(),
+                               QFile::encodeName(otherName).constData()),
+                          0);
+            }
+            const embedded::Outcome saved = later.saveDatabase(at);
+            EXPECT_TRUE(saved) << saved.error.toStdString();
+            EXPECT_EQ(heldBy(at), "later");
+            if (hasSecondName) {
+                EXPECT_EQ(heldBy(otherName), "later");
+            }
+            QStringList expected{name};
+            if (hasSecondName)
+                expected.prepend(QFileInfo(otherName).fileName());
+            EXPECT_EQ(entriesOf(folder.path()), expected);
+            QFile::remove(at);
+            QFile::remove(otherName);
+        }
+    }
+}
+
+TEST_F(SharedFile, WhatLiesBesideTheEarlierFileOrWhatItWasGoesWithIt)
+{
+    struct Case
+    {
+        const char *what;
+        bool hasSecondName;
+        /// What the earlier file is made into before the save.
+        void (*prepare)(const QString &path);
+    };
+    const Case cases[] = {
+        {"a journal that is not hot, and a log index", false,
+         [](const QString &at) {
+             writeFile(at + "-journal"_qs, QByteArray(512, '\0'));
+             writeFile(at + "-shm"_qs, QByteArray(32768, '\0'));
+         }},
+        {"the same, written in place", true,
+         [](const QString &at) {
+             writeFile(at + "-journal"_qs, QByteArray(512, '\0'));
+             writeFile(at + "-shm"_qs, QByteArray(32768, '\0'));
+         }},
+        {"no database, written in place", true,
+         [](const QString &at) { writeFile(at, QByteArray(8192, 'x')); }},
+        {"in log mode, written in place", true,
+         [](const QString &at) { Tool(at).value("PRAGMA journal_mode = WAL"); }},
+    };
+    for (const Case &row : cases) {
+        SCOPED_TRACE(row.what);
+        QFile::remove(otherName);
+        ASSERT_TRUE(earlier.saveDatabase(path));
+        row.prepare(path);
+        if (row.hasSecondName) {
+            ASSERT_TRUE(giveSecondName());
+        }
+        const embedded::Outcome saved = later.saveDatabase(path);
+        EXPECT_TRUE(saved) << saved.error.toStdString();
+        QStringList expected{"项目.sqlite"_qs};
+        if (row.hasSecondName)
+            expected.prepend("other name.sqlite"_qs);
+        EXPECT_EQ(entriesOf(folder.path()), expected);
+        // As every file of ours, with a rollback journal.
+        EXPECT_EQ(contentOf(path).mid(18, 2), QByteArray("\x01\x01", 2));
+        EXPECT_EQ(heldBy(path), "later");
     }
 }
 

@@ -1095,6 +1095,50 @@ TEST_F(WholeFileIn, ASaveThatDiesOnTheWayLeavesNothingBehind)
     EXPECT_EQ(contentOf(path), earlier);
 }
 
+TEST_F(WholeFileIn, ASaveInPlaceThatWaitedForItsTurnWritesTheFileThenAtThePath)
+{
+    ASSERT_TRUE(giveSecondName());
+    const QString elsewhere = root.filePath("elsewhere"_qs);
+    writeFile(elsewhere, "another save's");
+    int held[2];
+    int go[2];
+    ASSERT_EQ(pipe(held), 0);
+    ASSERT_EQ(pipe(go), 0);
+    // Another save, which holds the file, puts a new one at the path, then lets go.
+    const pid_t holder = fork();
+    ASSERT_GE(holder, 0);
+    if (holder == 0) {
+        const int file = open(QFile::encodeName(path).constData(), O_RDONLY);
+        char signal = 'h';
+        if (file < 0 || flock(file, LOCK_EX) != 0 || write(held[1], &signal, 1) != 1
+            || read(go[0], &signal, 1) != 1
+            || rename(QFile::encodeName(elsewhere).constData(), QFile::encodeName(path).constData())
+                   != 0)
+            _exit(1);
+        _exit(0);
+    }
+    char signal = 0;
+    ASSERT_EQ(read(held[0], &signal, 1), 1);
+    const pid_t saver = fork();
+    ASSERT_GE(saver, 0);
+    if (saver == 0)
+        _exit(save(path).isEmpty() ? 0 : 1);
+    usleep(200000);
+    int status = 0;
+    EXPECT_EQ(waitpid(saver, &status, WNOHANG), 0) << "did not wait for its turn";
+    ASSERT_EQ(write(go[1], &signal, 1), 1);
+    for (const pid_t child : {holder, saver}) {
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }
+    for (int *ends : {held, go}) {
+        close(ends[0]);
+        close(ends[1]);
+    }
+    EXPECT_EQ(contentOf(path), later);
+    EXPECT_EQ(contentOf(otherName), earlier) << "the file that was taken off the path";
+}
+
 /// Ids of the rights that an access list gives: to the owner, a named user, the group, at most
 /// (the mask), and to others.
 enum GrantTag : quint16 { Owner = 0x01, User = 0x02, Group = 0x04, Mask = 0x10, Others = 0x20 };
@@ -1138,12 +1182,38 @@ TEST_F(WholeFileIn, TheFileKeepsItsRightsAndAttributesWhateverItsFolderGivesNewF
         }
         EXPECT_EQ(contentOf(path), later);
         char value[16] = {};
-        EXPECT_EQ(getxattr(name.constData(), "system.posix_acl_access", value, sizeof value), -1)
+        EXPECT_EQ(getxattr(name.constData(), "system.posix_acl_access", nullptr, 0), -1)
             << "an access list that it did not have";
         EXPECT_EQ(statusOf(path).st_mode & 07777, 0660u);
         EXPECT_EQ(getxattr(name.constData(), "user.checked by", value, sizeof value), 7);
         EXPECT_EQ(std::string(value), "K. Wang");
     }
+
+    // Written in place, the copy of the earlier contents gives no one more than the file does.
+    ASSERT_TRUE(giveSecondName());
+    /// Sees whether the copy has an access list, once it is whole.
+    struct : embedded::FileSystemOverride
+    {
+        int open(const char *at, int flags, mode_t mode) override
+        {
+            const int file = FileSystem::open(at, flags, mode);
+            const bool isNew = (flags & O_CREAT) || (flags & O_TMPFILE) == O_TMPFILE;
+            if (file >= 0 && isNew && (flags & O_ACCMODE) == O_RDWR)
+                copy = file;
+            return file;
+        }
+        int fsync(int file) override
+        {
+            if (file == copy)
+                grants = fgetxattr(file, "system.posix_acl_access", nullptr, 0);
+            return FileSystem::fsync(file);
+        }
+        int copy = -1;
+        ssize_t grants = 0;
+    } disk;
+    EXPECT_EQ(save(path), QString());
+    ASSERT_GE(disk.copy, 0);
+    EXPECT_EQ(disk.grants, -1) << "the copy has the access list that the folder gives";
 }
 
 TEST_F(WholeFileIn, ADiskWithoutAttributesSavesAsAnyOther)
