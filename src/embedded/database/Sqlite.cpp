@@ -300,12 +300,21 @@ QByteArray unchangingFile(const QByteArray &path)
 [[noreturn]] void refuseOpening(sqlite3 *handle, int result, const QByteArray &path)
 {
     const std::string name = QFileInfo(QFile::decodeName(path)).fileName().toStdString();
+    const auto earlierContentsWait = [&name](const char *rights) {
+        return DatabaseFileError(
+            "a save of it stopped half way, and its earlier contents wait in \"" + name + Journal
+            + "\" beside it to be put back, which takes " + rights
+            + "; open it once as a user who may, and keep that "
+              "file until then");
+    };
     switch (result) {
     case SQLITE_READONLY_ROLLBACK:
-        throw DatabaseFileError(
-            "a save of it stopped half way, and its earlier contents wait in \"" + name + Journal
-            + "\" beside it to be put back, which takes the right to write it; open it once as a "
-              "user who may write it, and keep that file until then");
+        throw earlierContentsWait("the right to write it");
+    case SQLITE_IOERR_DELETE:
+        // Put back, but the journal cannot go.
+        if (QFileInfo::exists(QFile::decodeName(path + Journal)))
+            throw earlierContentsWait("the right to write it and its folder");
+        break;
     case SQLITE_READONLY_RECOVERY:
     case SQLITE_READONLY_CANTINIT:
     case SQLITE_READONLY_DIRECTORY:

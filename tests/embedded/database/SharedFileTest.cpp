@@ -501,6 +501,13 @@ TEST_F(SharedFile, AJournalOrLogThatAnSqlToolLeftIsRolledBackOrReadAsSqliteWould
                     AllOf(HasSubstr("\"项目.sqlite-journal\""), HasSubstr("right to write it")));
     }
     EXPECT_TRUE(QFileInfo::exists(journal));
+    // Nor can who may not remove it from its folder.
+    {
+        const FaultyDisk folderReadOnly(FaultyDisk::RemoveJournal, 1, SQLITE_IOERR_DELETE);
+        EXPECT_THAT(heldBy(path), AllOf(HasSubstr("\"项目.sqlite-journal\""),
+                                        HasSubstr("right to write it and its folder")));
+    }
+    EXPECT_TRUE(QFileInfo::exists(journal));
     EXPECT_EQ(heldBy(path), "earlier");
     EXPECT_EQ(entriesOf(folder.path()), QStringList{"项目.sqlite"_qs});
 
