@@ -42,6 +42,9 @@ private:
     std::vector<std::unique_ptr<KRSHoopBarLineItem>> m_items;
 };
 
+/// A foundation range (UpFundation) runs from the bottom of the zone that its hoops come from up to
+/// its highest hoop, and its hoops keep their zone's position: a densification drops a hoop whose
+/// position is a foundation's.
 class KRSHOST_EXPORT KRSColumnEdoHoopRange final : public KRSEdoHoopRange
 {
 public:

@@ -130,8 +130,10 @@ private:
 };
 
 /// The groups of a column's hoops are of one BarPosType each, and hold a KRSColumnHoopBarLineEntity
-/// for each hoop of the section that SBEBarIds() lists. Once their hoops change, the host recounts
-/// them: refreshHoopDataA() and refreshHoopDataB() of each entity, then setBarsCount() to
+/// for each hoop of the section that SBEBarIds() lists. A hoop's shaft group comes before its node
+/// group in the cluster: a restore takes a foundation's hoops back from the first group of the
+/// same hoop, and a densification lends them to the shaft. Once their hoops change, the host
+/// recounts them: refreshHoopDataA() and refreshHoopDataB() of each entity, then setBarsCount() to
 /// calcHoopBarCount(), buildRemarkInfoForDenseHoop() and updateCountExprForDensHoop().
 class KRSHOST_EXPORT KRSColumnBarLineGroup final : public NXBBarLineGroup
 {
