@@ -74,7 +74,7 @@ std::vector<std::string> calcSettingsFaults(const QByteArray &bytes)
     std::vector<std::string> faults;
     if (const bool hasNoFace = archive.ReadBool(); !hasNoFace && !archive.HasFailed()) {
         const auto face = znt::CGeometry::CreateGeometry(archive);
-        if (face && !znt::refCast<znt::CSurface>(face))
+        if (!archive.HasFailed() && !znt::refCast<znt::CSurface>(face))
             faults.push_back("holds a face that is no surface");
     }
     // The floor's bottom and top, and the heights of the column's bottom and top nodes.

@@ -41,11 +41,11 @@ constexpr Format Formats[] = {
      [](const Numbers &n) -> Geometry {
          return makeRef<CArc3d>(vec3(n, 0), vec3(n, 3), vec3(n, 6), n[9]);
      }},
-    // An axis longer than the largest number has no direction, and would be written back without
-    // a start.
+    // An axis whose length squared is beyond the largest number has no direction, and one longer
+    // than the largest number would be written back without a start: such a cylinder is none.
     {CGeometry::Kind::Cylinder, "Cylinder", 6,
      [](const Numbers &n) -> Geometry {
-         if (!(vec3(n, 3) - vec3(n, 0)).IsFinite())
+         if (!std::isfinite((vec3(n, 3) - vec3(n, 0)).SqrLength()))
              return nullptr;
          return makeRef<CCylinder>(CLine3d(vec3(n, 0), vec3(n, 3)));
      }},
@@ -59,16 +59,18 @@ const Format *findFormat(Key Format::*member, Key key)
     return found == std::end(Formats) ? nullptr : found;
 }
 
+/// Nothing where the numbers cannot be read; where they can, the geometry that they make, which is
+/// null where they make none.
 template<typename NextNumber>
-Geometry read(const Format *format, NextNumber nextNumber)
+std::optional<Geometry> read(const Format *format, NextNumber nextNumber)
 {
     if (!format)
-        return nullptr;
+        return std::nullopt;
     Numbers numbers{};
     for (std::size_t i = 0; i < format->numberCount; ++i) {
         const std::optional<double> number = nextNumber();
         if (!number || !std::isfinite(*number))
-            return nullptr;
+            return std::nullopt;
         numbers[i] = *number;
     }
     return format->make(numbers);
@@ -87,9 +89,9 @@ std::string CGeometry::AsString() const
 CRefPtr<CGeometry> CGeometry::LoadFromStr(std::string_view text)
 {
     const Format *format = findFormat(&Format::name, embedded::takeWord(text));
-    const Geometry geometry =
+    const std::optional<Geometry> geometry =
         read(format, [&] { return embedded::numberFromText<double>(embedded::takeWord(text)); });
-    return text.empty() ? geometry : nullptr;
+    return text.empty() ? geometry.value_or(nullptr) : nullptr;
 }
 
 void CGeometry::SerializeNormal(WDbArchiveImpl &archive) const
@@ -102,10 +104,12 @@ void CGeometry::SerializeNormal(WDbArchiveImpl &archive) const
 CRefPtr<CGeometry> CGeometry::CreateGeometry(WDbArchiveImpl &archive)
 {
     const Format *format = findFormat(&Format::kind, Kind(archive.ReadInt()));
-    const Geometry geometry = read(format, [&] { return std::optional(archive.ReadDouble()); });
+    const std::optional<Geometry> geometry =
+        read(format, [&] { return std::optional(archive.ReadDouble()); });
+    // What follows a geometry that its numbers do not make is read all the same.
     if (!geometry)
         archive.SetFailed();
-    return archive.HasFailed() ? nullptr : geometry;
+    return archive.HasFailed() ? nullptr : *geometry;
 }
 
 } // namespace znt

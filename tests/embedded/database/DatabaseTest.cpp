@@ -456,7 +456,7 @@ TEST_F(Database, AnOpenNamesEveryStreamThatItCannotReadAndKeepsItsBytes)
              for (const double end : {-1.7e308, 0.0, 0.0, 1.7e308, 0.0, 0.0})
                  archive.WriteDouble(end);
          }),
-         "is damaged"},
+         "holds a face that is no surface"},
     };
     std::vector<std::string> expected;
     const auto recordCount = [](znt::CDBTable *of) {

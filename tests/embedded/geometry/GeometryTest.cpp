@@ -1,6 +1,7 @@
 #include "tests/support/Matchers.h"
 
 #include "host/calc/KRSAdjustMantissa.h"
+#include "host/database/WDbArchiveImpl.h"
 #include "host/geometry/Algorithms2d.h"
 #include "host/geometry/Algorithms3d.h"
 
@@ -21,7 +22,7 @@ TEST(CurveText, ReadsBackToTheSameDoubles)
     EXPECT_EQ(read->EndPoint(), line.EndPoint());
 
     for (const char *text : {"Line2d 1 2 3 4", "Arc2d 1 2 5 0 0 5 1.5", "Cylinder 1 2 3 4 5 6",
-                             "Arc3d 1 2 3 5 0 0 0 0 5 0.25", "Cylinder -8e+307 0 0 8e+307 0 0"}) {
+                             "Arc3d 1 2 3 5 0 0 0 0 5 0.25", "Cylinder -1e+150 0 0 1e+150 0 0"}) {
         EXPECT_EQ(CGeometry::LoadFromStr(text)->AsString(), text);
     }
 }
@@ -30,9 +31,25 @@ TEST(CurveText, IsNullWhenMalformed)
 {
     for (const char *text :
          {"", "Line3d", "Spline 1 2 3 4", "Line2d 1 2 3", "Line2d 1 2 3 4 5", "Line2d 1 2 3 4,5",
-          "Line2d 1 2 3 nan", "Line2d 1 2 3 1e999", "Cylinder -1.7e308 0 0 1.7e308 0 0"}) {
+          "Line2d 1 2 3 nan", "Line2d 1 2 3 1e999", "Cylinder -1.7e308 0 0 1.7e308 0 0",
+          "Cylinder -8e+307 0 0 8e+307 0 0", "Cylinder 0 0 0 1e300 0 0"}) {
         EXPECT_FALSE(CGeometry::LoadFromStr(text)) << text;
     }
+}
+
+TEST(GeometryArchive, ReadsOnAfterACylinderThatItsNumbersDoNotMake)
+{
+    WMemStream memory;
+    WDbArchiveImpl writer(memory);
+    writer.WriteInt(int(CGeometry::Kind::Cylinder));
+    for (const double number : {-1.7e308, 0.0, 0.0, 1.7e308, 0.0, 0.0})
+        writer.WriteDouble(number);
+    writer.WriteDouble(3000);
+    WMemStream stored(memory.Bytes());
+    WDbArchiveImpl reader(stored);
+    EXPECT_FALSE(CGeometry::CreateGeometry(reader));
+    EXPECT_FALSE(reader.HasFailed());
+    EXPECT_EQ(reader.ReadDouble(), 3000);
 }
 
 TEST(Curves, AReversedPathRunsBackThroughTheSamePoints)

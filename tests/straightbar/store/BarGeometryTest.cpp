@@ -3,6 +3,8 @@
 #include "host/calc/KRSAdjustMantissa.h"
 #include "host/geometry/Algorithms3d.h"
 
+#include <QtEndian>
+
 #include <climits>
 
 using namespace testing;
@@ -82,6 +84,16 @@ TEST(CalcParams, KeepTheirStoredLayoutAndIgnoreDamagedStreams)
 
     params.LoadFromStream(withFace);
     EXPECT_THAT(valuesOf(params), FieldsAre(true, 0, 0, 0, 0));
+
+    // A face whose axis is longer than the largest number is none; the levels after it stand.
+    QByteArray overflowing = QByteArray::fromHex("01000000 00") + withFace->bytes().mid(5, 4);
+    for (const double end : {-1.7e308, 0.0, 0.0, 1.7e308, 0.0, 0.0}) {
+        QByteArray number(8, '\0');
+        qToLittleEndian(end, number.data());
+        overflowing += number;
+    }
+    params.LoadFromStream(streamOf(overflowing + doubles));
+    EXPECT_THAT(valuesOf(params), FieldsAre(false, 1, 2, 3, 4));
 }
 
 using BarSymbols = BuildingTest;
