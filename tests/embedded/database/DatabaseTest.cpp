@@ -569,6 +569,9 @@ TEST_F(Database, AnOpenNamesEveryValueThatStandsForNothingAndKeepsIt)
     bar(20).setDouble(field(L"LowerDiameter"), -INFINITY);
     HDWDBRecord(table, table->NewRecord()).add();
     bar(20).setInt64(field(L"DownStraightBarID"), 999);
+    // Records 10 and 11: ids count from 1.
+    addRecord(0, 20);
+    addRecord(-1, 20);
     const std::tuple<int, const char *, const char *> faults[] = {
         {3, "UpStraightBarID",
          "links to record 2, which does not link back by its \"DownStraightBarID\""},
@@ -578,6 +581,8 @@ TEST_F(Database, AnOpenNamesEveryValueThatStandsForNothingAndKeepsIt)
         {7, "LowerDiameter", "is negative"},
         {8, "OwnerID", "names no column"},
         {9, "DownStraightBarID", "links to 999, which no record of the table has"},
+        {10, "OwnerID", "names no column"},
+        {11, "OwnerID", "names no column"},
     };
 
     ASSERT_TRUE(project.saveDatabase(path));

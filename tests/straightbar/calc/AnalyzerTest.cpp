@@ -186,6 +186,13 @@ TEST_F(Analyzer, PlacesSplicePointsAlongTheBarAndNamesItsNeighbours)
     calculate();
     EXPECT_THAT(values(0), FieldsAre(827, 827, -2, 0, IsAt3d(0, 0, 1327))) << "halves round up";
     EXPECT_THAT(values(1), FieldsAre(3000, 0, -2, 0, IsAt3d(0, 0, 3500)));
+    // Nearest, not towards 0.
+    bar->setJointAdjustLength(-2.6);
+    calculate();
+    EXPECT_THAT(values(0), FieldsAre(827, 827, -3, 0, IsAt3d(0, 0, 1327)));
+    bar->setJointAdjustLength(0);
+    calculate();
+    EXPECT_THAT(values(0), FieldsAre(830, 830, 0, 0, IsAt3d(0, 0, 1330)));
 }
 
 TEST_F(Analyzer, CutsADowelOfItsOwnDiameterUnderABarThatTakesTheUpperOne)
