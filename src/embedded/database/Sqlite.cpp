@@ -18,6 +18,7 @@
 #include <cerrno>
 #include <climits>
 #include <cstring>
+#include <vector>
 
 namespace embedded {
 namespace {
@@ -125,6 +126,50 @@ QString removeBeside(const QByteArray &target, std::initializer_list<const char 
 QString removeJournalsOf(const QByteArray &target)
 {
     return removeBeside(target, {Journal, Log, LogIndex});
+}
+
+/// SQLite makes the journal of a save in place with the file's permissions, yet in a folder that
+/// gives new files rights of their own, the journal, which holds the earlier contents, would give
+/// them too. It finds the journal made already, readable by no one who cannot read the file.
+QString makeJournalFor(const QByteArray &target)
+{
+    constexpr const char *Grants = "system.posix_acl_access";
+    constexpr const char *Making = "making the journal beside it";
+    FileSystem &files = FileSystem::current();
+    const QByteArray journal = target + Journal;
+    struct stat file = {};
+    if (files.stat(target.constData(), &file) != 0)
+        return failure(Making, errno);
+    const int handle = files.open(journal.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC,
+                                  file.st_mode & 0777);
+    if (handle < 0)
+        return errno == EEXIST ? QString() : failure(Making, errno);
+    // A group that the system will not give the journal gets none of the file's rights.
+    constexpr mode_t GroupRights = 0070;
+    mode_t rights = file.st_mode & 0777;
+    if (files.fchown(handle, uid_t(-1), file.st_gid) != 0)
+        rights &= ~GroupRights;
+    const ssize_t size = files.getxattr(target.constData(), Grants, nullptr, 0);
+    std::vector<char> grants(std::size_t(std::max<ssize_t>(size, 0)));
+    const bool hasGrants =
+        size > 0
+        && files.getxattr(target.constData(), Grants, grants.data(), grants.size()) == size;
+    const bool isGiven =
+        hasGrants ? files.fsetxattr(handle, Grants, grants.data(), grants.size(), 0) == 0
+                  : files.fremovexattr(handle, Grants) == 0 || errno == ENODATA || errno == ENOTSUP;
+    if (isGiven && files.fchmod(handle, rights) == 0 && files.close(handle) == 0)
+        return {};
+    const int reason = errno;
+    files.close(handle);
+    files.unlink(journal.constData());
+    return failure(Making, reason);
+}
+
+void removeIfEmpty(const QByteArray &path)
+{
+    struct stat status = {};
+    if (FileSystem::current().stat(path.constData(), &status) == 0 && status.st_size == 0)
+        FileSystem::current().unlink(path.constData());
 }
 
 /// A database file is written in place by SQLite itself, under the file's journal and locks: a
@@ -239,6 +284,8 @@ FileKeeper::Written DatabaseKeeper::writeInPlace(const QByteArray &target, const
         // open already, for SQLite to fill.
         if (result == SQLITE_OK)
             written.error = removeBeside(target, {Log, LogIndex});
+        if (result == SQLITE_OK && written.error.isEmpty())
+            written.error = makeJournalFor(target);
         if (result == SQLITE_OK && !written.error.isEmpty()) {
             sqlite3_backup_finish(backup);
             return written;
@@ -246,6 +293,9 @@ FileKeeper::Written DatabaseKeeper::writeInPlace(const QByteArray &target, const
         if (result == SQLITE_OK)
             result = sqlite3_backup_step(backup, -1);
         written.isSaved = result == SQLITE_DONE;
+        // Still holding the file: a journal that SQLite has not written to yet holds nothing.
+        if (!written.isSaved)
+            removeIfEmpty(target + Journal);
         sqlite3_backup_finish(backup);
         if (!written.isSaved) {
             const bool isJournal = (result & 0xFF) == SQLITE_CANTOPEN;

@@ -17,6 +17,7 @@
 #include <sqlite3.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -712,6 +713,43 @@ TEST_F(SharedFile, WhatLiesBesideTheEarlierFileOrWhatItWasGoesWithIt)
         EXPECT_EQ(contentOf(path).mid(18, 2), QByteArray("\x01\x01", 2));
         EXPECT_EQ(heldBy(path), "later");
     }
+}
+
+TEST_F(SharedFile, TheJournalOfASaveInPlaceGivesNoOneMoreThanTheFileDoes)
+{
+    // The folder gives user 4321 every right to new files; the file gives it none.
+    QByteArray folderDefault(4, '\0');
+    qToLittleEndian(quint32(2), folderDefault.data());
+    for (const auto &[tag, rights, id] :
+         {std::tuple(0x01, 7, -1), std::tuple(0x02, 7, 4321), std::tuple(0x04, 7, -1),
+          std::tuple(0x10, 7, -1), std::tuple(0x20, 0, -1)}) {
+        QByteArray entry(8, '\0');
+        qToLittleEndian(quint16(tag), entry.data());
+        qToLittleEndian(quint16(rights), entry.data() + 2);
+        qToLittleEndian(quint32(id), entry.data() + 4);
+        folderDefault += entry;
+    }
+    if (setxattr(QFile::encodeName(folder.path()).constData(), "system.posix_acl_default",
+                 folderDefault.constData(), std::size_t(folderDefault.size()), 0)
+        != 0)
+        GTEST_SKIP() << "the test folder's file system has no access lists";
+    ASSERT_TRUE(earlier.saveDatabase(path));
+    // A new file takes what the folder gives; this one was given nothing since.
+    ASSERT_EQ(removexattr(QFile::encodeName(path).constData(), "system.posix_acl_access"), 0);
+    ASSERT_EQ(chmod(QFile::encodeName(path).constData(), 0660), 0);
+    ASSERT_TRUE(giveSecondName());
+    {
+        // The journal stays, as after a crash.
+        const FaultyDisk disk(FaultyDisk::RemoveJournal, 1, SQLITE_IOERR_DELETE);
+        ASSERT_FALSE(later.saveDatabase(path));
+    }
+    const QByteArray name = QFile::encodeName(journal);
+    struct stat status = {};
+    ASSERT_EQ(stat(name.constData(), &status), 0);
+    EXPECT_EQ(status.st_mode & 0777, 0660u);
+    EXPECT_EQ(getxattr(name.constData(), "system.posix_acl_access", nullptr, 0), -1)
+        << "the rights that the folder gives new files";
+    EXPECT_EQ(heldBy(path), "earlier");
 }
 
 TEST_F(SharedFile, AMemberOfTheGroupSavesAnothersProjectAsItWas)
