@@ -137,9 +137,9 @@ bool PlainFileKeeper::copyAside(const QByteArray &target, const struct stat &ear
     mode_t rights = earlier.st_mode & 0777;
     if (files.fchown(m_copy, uid_t(-1), earlier.st_gid) != 0)
         rights &= ~GroupRights;
-    // Nor does anyone get more through the rights that the folder gives new files.
-    if (files.fremovexattr(m_copy, "system.posix_acl_access") != 0 && errno != ENODATA
-        && errno != ENOTSUP)
+    // Nor does anyone get more through the rights that the folder gives new files; where the
+    // file's own cannot be given, the permissions alone say it.
+    if (!takeAccessList(m_copy, target) && !dropAccessList(m_copy))
         return false;
     if (files.fchmod(m_copy, rights) != 0 || files.lseek(m_file, 0, SEEK_SET) != 0
         || !copyContents(m_file, m_copy) || files.fsync(m_copy) != 0)

@@ -7,6 +7,7 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -112,6 +113,27 @@ bool isAtPath(int file, const QByteArray &path)
     struct stat named = {};
     return files.fstat(file, &held) == 0 && files.stat(path.constData(), &named) == 0
            && held.st_dev == named.st_dev && held.st_ino == named.st_ino;
+}
+
+bool takeAccessList(int file, const QByteArray &earlier)
+{
+    FileSystem &files = FileSystem::current();
+    const ssize_t size = files.getxattr(earlier.constData(), AccessList, nullptr, 0);
+    if (size < 0 && errno == ENOTSUP)
+        return true;
+    if (size < 0 && errno == ENODATA)
+        return dropAccessList(file);
+    std::vector<char> list(std::size_t(std::max<ssize_t>(size, 0)));
+    if (size < 0
+        || files.getxattr(earlier.constData(), AccessList, list.data(), list.size()) != size)
+        return false;
+    return files.fsetxattr(file, AccessList, list.data(), list.size(), 0) == 0;
+}
+
+bool dropAccessList(int file)
+{
+    return FileSystem::current().fremovexattr(file, AccessList) == 0 || errno == ENODATA
+           || errno == ENOTSUP;
 }
 
 QString failure(const char *step, int reason)

@@ -12,6 +12,9 @@ namespace embedded {
 /// Where a nameless file can be reached by name, to give it one.
 constexpr const char *OpenFiles = "/proc/self/fd/";
 
+/// The rights that a file gives users and groups besides its owner and group.
+constexpr const char *AccessList = "system.posix_acl_access";
+
 /// How often a step that meets a taken name, or a file that another save moved, tries again.
 constexpr int Attempts = 16;
 
@@ -39,6 +42,14 @@ bool syncFolderOf(const QByteArray &target);
 /// Whether the open file is still the one at `path`, so that another save has not put a new file
 /// in its place.
 bool isAtPath(int file, const QByteArray &path);
+
+/// Gives the open file the access list of the file at `earlier`, or none where that has none, not
+/// even one that its folder gave it; false with errno. A file system without access lists has
+/// nothing to give.
+bool takeAccessList(int file, const QByteArray &earlier);
+/// Leaves the open file no access list, so that only its permissions say who may read it; false
+/// with errno.
+bool dropAccessList(int file);
 
 /// "<step> failed: <why errno says>".
 QString failure(const char *step, int reason);

@@ -23,8 +23,6 @@ namespace {
 
 QString lastFailureText;
 
-/// The rights that a file gives users and groups besides its owner and group.
-constexpr const char *Grants = "system.posix_acl_access";
 /// The attributes that users give their own files.
 constexpr const char *UserAttributes = "user.";
 
@@ -173,24 +171,7 @@ Fit Replacement::takeOwner(const struct stat &earlier)
 
 Fit Replacement::takeGrants()
 {
-    FileSystem &files = FileSystem::current();
-    const QByteArray &target = m_state.target;
-    const ssize_t size = files.getxattr(target.constData(), Grants, nullptr, 0);
-    if (size < 0 && errno == ENOTSUP)
-        return Fit::Kept;
-    if (size < 0 && errno == ENODATA) {
-        // A new file takes the rights that its folder gives new files; the earlier file gave none.
-        if (files.fremovexattr(m_file, Grants) == 0 || errno == ENODATA || errno == ENOTSUP)
-            return Fit::Kept;
-        return cannotKeepWhenRefused("taking from it the rights that its folder gives new files");
-    }
-    std::vector<char> grants(std::size_t(std::max<ssize_t>(size, 0)));
-    if (size < 0
-        || files.getxattr(target.constData(), Grants, grants.data(), grants.size()) != size) {
-        m_state.fail("reading the rights that the earlier file gives");
-        return Fit::Failed;
-    }
-    if (files.fsetxattr(m_file, Grants, grants.data(), grants.size(), 0) == 0)
+    if (takeAccessList(m_file, m_state.target))
         return Fit::Kept;
     return cannotKeepWhenRefused("giving it the rights that the earlier file gives");
 }
