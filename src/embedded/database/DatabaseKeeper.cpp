@@ -206,17 +206,10 @@ void DatabaseKeeper::release()
 FileKeeper::Written DatabaseKeeper::writeInPlace(const QByteArray &target, const char *data,
                                                  qint64 size)
 {
-    Written written;
     const int nameLength = int(target.size() - target.lastIndexOf('/') - 1);
-    if (nameLength + int(std::strlen(Journal)) > NAME_MAX) {
-        // SQLite can keep no journal beside it, only its lock: the file is written as a plain
-        // one, with a copy of it beside it, while SQLite programs wait.
-        written.error = hold(target);
-        if (written.error.isEmpty())
-            written = FileKeeper::forPlainFile()->writeInPlace(target, data, size);
-        release();
-        return written;
-    }
+    if (nameLength + int(std::strlen(Journal)) > NAME_MAX)
+        return writeWithoutJournal(target, data, size);
+    Written written;
     // The new contents, read where they are.
     SqlConnection source = SqlConnection::inMemory();
     const int read = sqlite3_deserialize(
@@ -226,63 +219,75 @@ FileKeeper::Written DatabaseKeeper::writeInPlace(const QByteArray &target, const
         written.error = failureOf("reading its new contents", source.handle(), read);
         return written;
     }
-    constexpr const char *Writing = "writing it";
     for (int attempt = 0; attempt < Attempts; ++attempt) {
-        int result = SQLITE_OK;
-        SqliteHandle file = openOnDisk(target, SQLITE_OPEN_READWRITE, &result);
-        if (result != SQLITE_OK) {
-            written.error = failureOf("writing over the earlier file", file.get(), result);
+        if (backUpInto(target, source.handle(), written))
             return written;
-        }
-        // A save that said it is done stays done, even if the power fails right after.
-        sqlite3_exec(file.get(), "PRAGMA synchronous = EXTRA", nullptr, nullptr, nullptr);
-        bool isDatabase = true;
-        written.error = leaveLogMode(file.get(), &isDatabase);
-        if (!written.error.isEmpty())
-            return written;
-        // What is no database is written over all the same, under a journal as any other.
-        if (!isDatabase)
-            sqlite3_db_config(file.get(), SQLITE_DBCONFIG_RESET_DATABASE, 1, nullptr);
-        sqlite3_backup *backup = sqlite3_backup_init(file.get(), "main", source.handle(), "main");
-        if (!backup) {
-            written.error = failureOf(Writing, file.get(), sqlite3_errcode(file.get()));
-            return written;
-        }
-        // Copying no page yet takes the lock, and rolls back what a save that died left.
-        result = sqlite3_backup_step(backup, 0);
-        if (result == SQLITE_OK && hasMoved(file.get())) {
-            sqlite3_backup_finish(backup);
-            continue;
-        }
-        // No program uses a log beside it now that it holds the file alone. Its journal may be
-        // open already, for SQLite to fill.
-        if (result == SQLITE_OK)
-            written.error = removeBeside(target, {Log, LogIndex});
-        if (result == SQLITE_OK && written.error.isEmpty())
-            written.error = makeJournalFor(target);
-        if (result == SQLITE_OK && !written.error.isEmpty()) {
-            sqlite3_backup_finish(backup);
-            return written;
-        }
-        if (result == SQLITE_OK)
-            result = sqlite3_backup_step(backup, -1);
-        written.isSaved = result == SQLITE_DONE;
-        // Still holding the file: a journal that SQLite has not written to yet holds nothing.
-        if (!written.isSaved)
-            removeIfEmpty(target + Journal);
-        sqlite3_backup_finish(backup);
-        if (!written.isSaved) {
-            const bool isJournal = (result & 0xFF) == SQLITE_CANTOPEN;
-            written.error =
-                failureOf(isJournal ? "making the journal beside it" : Writing, file.get(), result);
-        }
-        return written;
     }
     written.error = QStringLiteral("other saves keep putting new files in its place");
     return written;
 }
 
-/// A pipe or a device is refused before anything is read from it, since reading could wait for
-/// ever. Gives the size of the file.
+FileKeeper::Written DatabaseKeeper::writeWithoutJournal(const QByteArray &target, const char *data,
+                                                        qint64 size)
+{
+    // SQLite can keep no journal beside it, only its lock: the file is written as a plain one,
+    // with a copy of it beside it, while SQLite programs wait.
+    Written written;
+    written.error = hold(target);
+    if (written.error.isEmpty())
+        written = FileKeeper::forPlainFile()->writeInPlace(target, data, size);
+    release();
+    return written;
+}
+
+bool DatabaseKeeper::backUpInto(const QByteArray &target, sqlite3 *source, Written &written)
+{
+    constexpr const char *Writing = "writing it";
+    int result = SQLITE_OK;
+    SqliteHandle file = openOnDisk(target, SQLITE_OPEN_READWRITE, &result);
+    if (result != SQLITE_OK) {
+        written.error = failureOf("writing over the earlier file", file.get(), result);
+        return true;
+    }
+    // A save that said it is done stays done, even if the power fails right after.
+    sqlite3_exec(file.get(), "PRAGMA synchronous = EXTRA", nullptr, nullptr, nullptr);
+    bool isDatabase = true;
+    written.error = leaveLogMode(file.get(), &isDatabase);
+    if (!written.error.isEmpty())
+        return true;
+    // What is no database is written over all the same, under a journal as any other.
+    if (!isDatabase)
+        sqlite3_db_config(file.get(), SQLITE_DBCONFIG_RESET_DATABASE, 1, nullptr);
+    sqlite3_backup *backup = sqlite3_backup_init(file.get(), "main", source, "main");
+    if (!backup) {
+        written.error = failureOf(Writing, file.get(), sqlite3_errcode(file.get()));
+        return true;
+    }
+    // Copying no page yet takes the lock, and rolls back what a save that died left.
+    result = sqlite3_backup_step(backup, 0);
+    if (result == SQLITE_OK && hasMoved(file.get())) {
+        sqlite3_backup_finish(backup);
+        return false;
+    }
+    // No program uses a log beside it now that it holds the file alone. Its journal may be open
+    // already, for SQLite to fill.
+    if (result == SQLITE_OK)
+        written.error = removeBeside(target, {Log, LogIndex});
+    if (result == SQLITE_OK && written.error.isEmpty())
+        written.error = makeJournalFor(target);
+    if (result == SQLITE_OK && written.error.isEmpty())
+        result = sqlite3_backup_step(backup, -1);
+    written.isSaved = result == SQLITE_DONE;
+    // Still holding the file: a journal that SQLite has not written to yet holds nothing.
+    if (!written.isSaved)
+        removeIfEmpty(target + Journal);
+    sqlite3_backup_finish(backup);
+    if (!written.isSaved && written.error.isEmpty()) {
+        const bool isJournal = (result & 0xFF) == SQLITE_CANTOPEN;
+        written.error =
+            failureOf(isJournal ? "making the journal beside it" : Writing, file.get(), result);
+    }
+    return true;
+}
 
 } // namespace embedded

@@ -41,6 +41,10 @@ public:
     Written writeInPlace(const QByteArray &target, const char *data, qint64 size) override;
 
 private:
+    Written writeWithoutJournal(const QByteArray &target, const char *data, qint64 size);
+    /// False where another save put a new file at the path meanwhile, to be tried again.
+    bool backUpInto(const QByteArray &target, sqlite3 *source, Written &written);
+
     SqliteHandle m_held;
 };
 

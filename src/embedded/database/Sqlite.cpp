@@ -20,6 +20,7 @@
 namespace embedded {
 namespace {
 
+/// What an open learns of the file before SQLite sees it.
 struct RegularFile
 {
     sqlite3_int64 size = 0;
@@ -27,6 +28,8 @@ struct RegularFile
     bool isInLogMode = false;
 };
 
+/// A pipe or a device is refused before anything is read from it, since reading could wait for
+/// ever.
 RegularFile regularFileAt(const QByteArray &path)
 {
     FileSystem &files = FileSystem::current();
