@@ -100,6 +100,14 @@ QString removeJournalsOf(const QByteArray &target)
     return removeBeside(target, {Journal, Log, LogIndex});
 }
 
+/// Only while the file is held: a journal that SQLite has not written to yet holds nothing.
+void removeIfEmpty(const QByteArray &path)
+{
+    struct stat status = {};
+    if (FileSystem::current().stat(path.constData(), &status) == 0 && status.st_size == 0)
+        FileSystem::current().unlink(path.constData());
+}
+
 /// SQLite makes the journal of a save in place with the file's permissions, yet in a folder that
 /// gives new files rights of their own, the journal, which holds the earlier contents, would give
 /// them too. It finds the journal made already, readable by no one who cannot read the file.
@@ -111,10 +119,11 @@ QString makeJournalFor(const QByteArray &target)
     struct stat file = {};
     if (files.stat(target.constData(), &file) != 0)
         return failure(Making, errno);
-    const int handle = files.open(journal.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC,
-                                  file.st_mode & 0777);
+    // One that a tool left, no longer hot, is given the same rights before SQLite fills it.
+    const int handle =
+        files.open(journal.constData(), O_WRONLY | O_CREAT | O_CLOEXEC, file.st_mode & 0777);
     if (handle < 0)
-        return errno == EEXIST ? QString() : failure(Making, errno);
+        return failure(Making, errno);
     // A group that the system will not give the journal gets none of the file's rights.
     constexpr mode_t GroupRights = 0070;
     mode_t rights = file.st_mode & 0777;
@@ -129,18 +138,17 @@ QString makeJournalFor(const QByteArray &target)
         reason = errno;
     else if (isMade)
         return {};
-    files.unlink(journal.constData());
+    removeIfEmpty(journal);
     return failure(Making, reason);
 }
 
-void removeIfEmpty(const QByteArray &path)
-{
-    struct stat status = {};
-    if (FileSystem::current().stat(path.constData(), &status) == 0 && status.st_size == 0)
-        FileSystem::current().unlink(path.constData());
-}
-
 } // namespace
+
+bool fitsSqlite(const QByteArray &path)
+{
+    const sqlite3_vfs *system = sqlite3_vfs_find(nullptr);
+    return path.size() + int(std::strlen(Journal)) < system->mxPathname;
+}
 
 SqliteHandle openOnDisk(const QByteArray &path, int flags, int *result)
 {
@@ -164,6 +172,8 @@ DatabaseKeeper::~DatabaseKeeper()
 QString DatabaseKeeper::hold(const QByteArray &target)
 {
     constexpr const char *Holding = "waiting for the programs that have it open";
+    if (!fitsSqlite(target))
+        return removeJournalsOf(target);
     for (int attempt = 0; attempt < Attempts; ++attempt) {
         struct stat status = {};
         if (FileSystem::current().stat(target.constData(), &status) != 0)
@@ -207,7 +217,7 @@ FileKeeper::Written DatabaseKeeper::writeInPlace(const QByteArray &target, const
                                                  qint64 size)
 {
     const int nameLength = int(target.size() - target.lastIndexOf('/') - 1);
-    if (nameLength + int(std::strlen(Journal)) > NAME_MAX)
+    if (nameLength + int(std::strlen(Journal)) > NAME_MAX || !fitsSqlite(target))
         return writeWithoutJournal(target, data, size);
     Written written;
     // The new contents, read where they are.
@@ -230,7 +240,7 @@ FileKeeper::Written DatabaseKeeper::writeInPlace(const QByteArray &target, const
 FileKeeper::Written DatabaseKeeper::writeWithoutJournal(const QByteArray &target, const char *data,
                                                         qint64 size)
 {
-    // SQLite can keep no journal beside it, only its lock: the file is written as a plain one,
+    // SQLite can keep no journal beside it, at most its lock: the file is written as a plain one,
     // with a copy of it beside it, while SQLite programs wait.
     Written written;
     written.error = hold(target);
@@ -275,11 +285,20 @@ bool DatabaseKeeper::backUpInto(const QByteArray &target, sqlite3 *source, Writt
         written.error = removeBeside(target, {Log, LogIndex});
     if (result == SQLITE_OK && written.error.isEmpty())
         written.error = makeJournalFor(target);
-    if (result == SQLITE_OK && written.error.isEmpty())
+    const bool isHeld = result == SQLITE_OK;
+    if (isHeld && written.error.isEmpty())
         result = sqlite3_backup_step(backup, -1);
     written.isSaved = result == SQLITE_DONE;
-    // Still holding the file: a journal that SQLite has not written to yet holds nothing.
-    if (!written.isSaved)
+    // The journal is gone, so the commit is done; only the folder may not show it after a crash.
+    struct stat journal = {};
+    if (isHeld && result == SQLITE_IOERR_DIR_FSYNC
+        && FileSystem::current().stat((target + Journal).constData(), &journal) != 0) {
+        written.isSaved = true;
+        written.error = QStringLiteral("it is saved, but a crash may yet undo it: syncing its "
+                                       "folder to the disk failed");
+    }
+    // Gone with the commit.
+    if (isHeld && !written.isSaved)
         removeIfEmpty(target + Journal);
     sqlite3_backup_finish(backup);
     if (!written.isSaved && written.error.isEmpty()) {

@@ -21,6 +21,10 @@ constexpr const char *LogIndex = "-shm";
 
 using SqliteHandle = std::unique_ptr<sqlite3, int (*)(sqlite3 *)>;
 
+/// Whether SQLite can name the file at `path` and the journal beside it: its paths are shorter than
+/// the system's. No SQLite program can have a file open that it cannot name.
+bool fitsSqlite(const QByteArray &path);
+
 /// The database file itself, through SQLite, with the file's own locks and journal, waiting a while
 /// for other programs that have it locked. Null, with the result code, where SQLite cannot open it.
 SqliteHandle openOnDisk(const QByteArray &path, int flags, int *result);

@@ -53,6 +53,41 @@ RegularFile regularFileAt(const QByteArray &path)
     return {status.st_size, hasHeader && header[VersionsAt] == 2 && header[VersionsAt + 1] == 2};
 }
 
+/// A whole file, in memory that SQLite may take over.
+struct Image
+{
+    std::unique_ptr<unsigned char, void (*)(void *)> bytes{nullptr, sqlite3_free};
+    sqlite3_int64 size = 0;
+};
+
+Image imageOf(const QByteArray &path, sqlite3_int64 size)
+{
+    FileSystem &files = FileSystem::current();
+    Image image;
+    image.bytes.reset(static_cast<unsigned char *>(
+        sqlite3_malloc64(sqlite3_uint64(std::max<sqlite3_int64>(size, 1)))));
+    if (!image.bytes)
+        throw DatabaseFileError("it is too large to be read");
+    const int file = files.open(path.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    while (file >= 0 && image.size < size) {
+        const ssize_t read =
+            files.read(file, image.bytes.get() + image.size, std::size_t(size - image.size));
+        if (read < 0 && errno == EINTR)
+            continue;
+        if (read <= 0)
+            break; // failed, or it has become shorter since
+        image.size += read;
+    }
+    const int reason = errno;
+    if (file >= 0)
+        files.close(file);
+    if (file < 0 || image.size < size)
+        throw DatabaseFileError(image.size < size && file >= 0
+                                    ? "it is damaged"
+                                    : qt_error_string(reason).toStdString());
+    return image;
+}
+
 /// How SQLite names a file that it is to take as it is, with no locks and nothing beside it.
 QByteArray unchangingFile(const QByteArray &path)
 {
@@ -105,7 +140,13 @@ SqlConnection SqlConnection::inMemory()
 
 SqlConnection SqlConnection::open(const QString &path)
 {
-    const QByteArray name = QFile::encodeName(path);
+    // Where SQLite finds the file, and its journal and log beside it, whatever links lead there.
+    char resolved[PATH_MAX];
+    const QByteArray given = QFile::encodeName(path);
+    const QByteArray name =
+        FileSystem::current().realpath(given.constData(), resolved) ? QByteArray(resolved) : given;
+    if (!fitsSqlite(name))
+        return inMemoryCopyOf(name);
     const RegularFile file = regularFileAt(name);
     sqlite3_int64 size = file.size;
     struct stat log = {};
@@ -139,6 +180,31 @@ SqlConnection SqlConnection::open(const QString &path)
         refuseOpening(handle.get(), result, name);
     SqlConnection connection;
     connection.m_handle = std::move(handle);
+    return connection;
+}
+
+SqlConnection SqlConnection::inMemoryCopyOf(const QByteArray &name)
+{
+    const RegularFile file = regularFileAt(name);
+    struct stat log = {};
+    if (file.isInLogMode && FileSystem::current().stat((name + Log).constData(), &log) == 0
+        && log.st_size > 0)
+        refuseOpening(nullptr, SQLITE_CANTOPEN, name);
+    Image image = imageOf(name, file.size);
+    // SQLite takes no file in log mode into memory; with nothing in its log, it reads as any other.
+    constexpr int VersionsAt = 18;
+    if (file.isInLogMode && image.size > VersionsAt + 1)
+        image.bytes.get()[VersionsAt] = image.bytes.get()[VersionsAt + 1] = 1;
+    SqlConnection connection = inMemory();
+    sqlite3 *handle = connection.handle();
+    constexpr sqlite3_int64 RoomForStatements = 1 << 16;
+    sqlite3_limit(handle, SQLITE_LIMIT_LENGTH,
+                  int(std::clamp<sqlite3_int64>(image.size, RoomForStatements, INT_MAX)));
+    sqlite3_db_config(handle, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
+    sqlite3_db_config(handle, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
+    connection.check(
+        sqlite3_deserialize(handle, "main", image.bytes.release(), image.size, image.size,
+                            SQLITE_DESERIALIZE_FREEONCLOSE | SQLITE_DESERIALIZE_READONLY));
     return connection;
 }
 

@@ -43,6 +43,8 @@ private:
 
     SqlConnection();
     SqlConnection(const char *name, int flags);
+    /// For a path longer than SQLite can name: the file as it is now, read whole into memory.
+    static SqlConnection inMemoryCopyOf(const QByteArray &name);
     void check(int result) const;
 
     std::unique_ptr<sqlite3, int (*)(sqlite3 *)> m_handle;

@@ -21,6 +21,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <optional>
 
 // A project file meets other programs: saves of ours that die or run side by side, and SQL tools
 // that leave their journal or log beside it.
@@ -198,7 +199,16 @@ struct ReadOnlyFiles final : embedded::FileSystemOverride
 class FaultyDisk
 {
 public:
-    enum Call { WriteFile, WriteJournal, Sync, Truncate, OpenJournal, RemoveJournal };
+    /// SyncFolderAfterRemoval removes the journal, then fails to sync its folder.
+    enum Call {
+        WriteFile,
+        WriteJournal,
+        Sync,
+        Truncate,
+        OpenJournal,
+        RemoveJournal,
+        SyncFolderAfterRemoval
+    };
 
     FaultyDisk(Call call, int nth, int result) : m_call(call), m_left(nth), m_result(result)
     {
@@ -260,6 +270,10 @@ private:
         const bool isJournal = QByteArray(name).endsWith("-journal");
         if (isJournal && fails(RemoveJournal))
             return s_current->m_result;
+        if (isJournal && syncFolder && fails(SyncFolderAfterRemoval)) {
+            system()->xDelete(system(), name, 0);
+            return SQLITE_IOERR_DIR_FSYNC;
+        }
         s_current->m_syncedRemovals += isJournal && syncFolder;
         return system()->xDelete(system(), name, syncFolder);
     }
@@ -596,18 +610,21 @@ TEST_F(SharedFile, ASaveInPlaceThatTheDiskCannotFinishSaysSoAndLeavesTheEarlierC
 
 TEST_F(SharedFile, ASaveByRenameHoldsTheEarlierFileAgainstOtherProgramsWhileItRenames)
 {
-    for (const bool isDatabase : {true, false}) {
-        SCOPED_TRACE(isDatabase ? "a project" : "no database");
-        if (isDatabase)
+    // SQLite writes the first page of an empty file, or of one that it reads as none, to lock it.
+    for (const char *earlierFile : {"a project", "no database", "empty"}) {
+        SCOPED_TRACE(earlierFile);
+        if (earlierFile == std::string("a project"))
             ASSERT_TRUE(earlier.saveDatabase(path));
         else
-            ASSERT_TRUE(writeFile(path, QByteArray(8192, 'x')));
+            ASSERT_TRUE(writeFile(
+                path, earlierFile == std::string("empty") ? QByteArray() : QByteArray(8192, 'x')));
         int renaming[2];
         int go[2];
         ASSERT_EQ(pipe(renaming), 0);
         ASSERT_EQ(pipe(go), 0);
         const pid_t saver = inAnotherProcess([&] {
-            /// Says when it renames, and waits until it may.
+            /// Says when it renames and waits until it may. Once the new file is in place, another
+            /// program starts a journal for it, which letting go of the earlier file must leave.
             struct Disk final : embedded::FileSystemOverride
             {
                 Disk(int said, int heard) : say(said), hear(heard) {}
@@ -616,22 +633,26 @@ TEST_F(SharedFile, ASaveByRenameHoldsTheEarlierFileAgainstOtherProgramsWhileItRe
                     char signal = 'r';
                     if (write(say, &signal, 1) != 1 || read(hear, &signal, 1) != 1)
                         _exit(2);
-                    return FileSystem::rename(from, to);
+                    const int renamed = FileSystem::rename(from, to);
+                    writeFile(QFile::decodeName(to) + "-journal"_qs, QByteArray(512, '\0'));
+                    return renamed;
                 }
                 int say;
                 int hear;
             } disk(renaming[1], go[0]);
             _exit(later.saveDatabase(path) ? 0 : 1);
         });
+        // So that a saver that dies ends the waiting.
+        close(std::exchange(renaming[1], -1));
+        close(std::exchange(go[0], -1));
         char signal = 0;
         ASSERT_EQ(read(renaming[0], &signal, 1), 1);
         EXPECT_EQ(Tool(path).run("BEGIN IMMEDIATE"), SQLITE_BUSY) << "the earlier file is not held";
         ASSERT_EQ(write(go[1], &signal, 1), 1);
         EXPECT_TRUE(endedWell(saver));
-        for (int *ends : {renaming, go}) {
-            close(ends[0]);
-            close(ends[1]);
-        }
+        close(renaming[0]);
+        close(go[1]);
+        EXPECT_TRUE(QFile::remove(journal)) << "the new file's journal was removed";
         EXPECT_EQ(heldBy(path), "later");
     }
 }
@@ -667,6 +688,52 @@ TEST_F(SharedFile, AProjectOfAnyLegalNameIsSavedWithOneNameOrTwo)
             QFile::remove(at);
             QFile::remove(otherName);
         }
+    }
+}
+
+TEST_F(SharedFile, AProjectDeeperThanSqliteCanNameIsSavedAndOpenedAsWell)
+{
+    // Over the 512 bytes of a path that SQLite takes, and within the system's limit.
+    const QString deep =
+        QDir(folder.path())
+            .filePath(QString(200, QLatin1Char('a')) + "/"_qs + QString(200, QLatin1Char('b'))
+                      + "/"_qs + QString(150, QLatin1Char('c')));
+    ASSERT_TRUE(QDir().mkpath(deep));
+    const QString at = QDir(deep).filePath("项目.sqlite"_qs);
+    const QString second = QDir(deep).filePath("second"_qs);
+    ASSERT_TRUE(earlier.saveDatabase(at));
+    EXPECT_EQ(heldBy(at), "earlier");
+    ASSERT_TRUE(later.saveDatabase(at));
+    EXPECT_EQ(heldBy(at), "later");
+    ASSERT_EQ(link(QFile::encodeName(at).constData(), QFile::encodeName(second).constData()), 0);
+    ASSERT_TRUE(earlier.saveDatabase(at)) << "in place";
+    EXPECT_EQ(heldBy(second), "earlier");
+    EXPECT_EQ(entriesOf(deep), (QStringList{"second"_qs, "项目.sqlite"_qs}));
+}
+
+TEST_F(SharedFile, AnOpenThroughALinkReadsWhatLiesBesideTheFileItLeadsTo)
+{
+    const QString link = QDir(folder.path()).filePath("link.sqlite"_qs);
+    ASSERT_TRUE(QFile::link(path, link));
+    ASSERT_TRUE(earlier.saveDatabase(path));
+    {
+        Tool tool(path);
+        ASSERT_EQ(tool.value("PRAGMA journal_mode = WAL"), "wal");
+        sqlite3 *connection = nullptr;
+        sqlite3_open(QFile::encodeName(path).constData(), &connection);
+        sqlite3_db_config(connection, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+        // Not sealed with a checksum of ours: an open that reads the log finds it damaged.
+        sqlite3_exec(connection, "UPDATE ColumnStraightBar SET Diameter = 40", nullptr, nullptr,
+                     nullptr);
+        sqlite3_close(connection);
+    }
+    ASSERT_GT(QFileInfo(path + "-wal"_qs).size(), 0);
+    for (const bool mayWrite : {false, true}) {
+        SCOPED_TRACE(mayWrite ? "who may write it" : "who may only read it");
+        std::optional<ReadOnlyFiles> readOnly;
+        if (!mayWrite)
+            readOnly.emplace();
+        EXPECT_THAT(heldBy(link), HasSubstr("its content is damaged")) << "the log was not read";
     }
 }
 
@@ -781,6 +848,21 @@ TEST_F(SharedFile, AMemberOfTheGroupSavesAnothersProjectAsItWas)
     EXPECT_EQ(after.st_gid, Shared);
     EXPECT_EQ(after.st_mode & 07777, 0660u);
     EXPECT_EQ(entriesOf(folder.path()), QStringList{"项目.sqlite"_qs});
+    EXPECT_EQ(heldBy(path), "later");
+}
+
+TEST_F(SharedFile, ASaveInPlaceWhoseCommitIsDoneIsSavedThoughItsFolderCannotBeSynced)
+{
+    ASSERT_TRUE(earlier.saveDatabase(path));
+    ASSERT_TRUE(giveSecondName());
+    embedded::Outcome saved;
+    {
+        const FaultyDisk disk(FaultyDisk::SyncFolderAfterRemoval, 1, SQLITE_IOERR_DIR_FSYNC);
+        saved = later.saveDatabase(path);
+    }
+    EXPECT_THAT(saved.error.toStdString(),
+                StartsWith(QDir::toNativeSeparators(path).toStdString()
+                           + ": it is saved, but a crash may yet undo it"));
     EXPECT_EQ(heldBy(path), "later");
 }
 
