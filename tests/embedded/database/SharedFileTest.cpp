@@ -757,6 +757,11 @@ TEST_F(SharedFile, WhatLiesBesideTheEarlierFileOrWhatItWasGoesWithIt)
              writeFile(at + "-journal"_qs, QByteArray(512, '\0'));
              writeFile(at + "-shm"_qs, QByteArray(32768, '\0'));
          }},
+        {"a journal beside no file", false,
+         [](const QString &at) {
+             QFile::remove(at);
+             writeFile(at + "-journal"_qs, QByteArray(4096, 'j'));
+         }},
         {"no database, written in place", true,
          [](const QString &at) { writeFile(at, QByteArray(8192, 'x')); }},
         {"in log mode, written in place", true,
