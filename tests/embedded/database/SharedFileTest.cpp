@@ -2,8 +2,10 @@
 #include "embedded/platform/FileSystem.h"
 #include "host/database/HDWDBRecord.h"
 #include "host/geometry/CSurface.h"
+#include "tests/support/AccessLists.h"
 #include "tests/support/Files.h"
 #include "tests/support/Matchers.h"
+#include "tests/support/Processes.h"
 #include "tests/support/ProjectState.h"
 
 #include <QDir>
@@ -157,30 +159,6 @@ private:
     pid_t m_holder = -1;
     bool m_isHolding = false;
 };
-
-/// Runs `work` in a child process and gives its id.
-template<typename Work>
-pid_t inAnotherProcess(Work work)
-{
-    const pid_t child = fork();
-    if (child == 0) {
-        work();
-        _exit(0);
-    }
-    return child;
-}
-
-bool endedWell(pid_t child)
-{
-    int status = 0;
-    return waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
-}
-
-bool isRunning(pid_t child)
-{
-    int status = 0;
-    return waitpid(child, &status, WNOHANG) == 0;
-}
 
 /// As a user sees the files who may not write to them. The tests run with rights to write any.
 struct ReadOnlyFiles final : embedded::FileSystemOverride
@@ -355,6 +333,19 @@ protected:
         return records == recordsOf(earlier) ? "earlier"
                : records == recordsOf(later) ? "later"
                                              : "something else";
+    }
+
+    /// As an SQL tool leaves the file: in log mode, with a change in its log, merged into the file
+    /// if `merge` says so, and the log kept beside it.
+    void leaveInLog(const char *change, const char *merge = "") const
+    {
+        ASSERT_EQ(Tool(path).value("PRAGMA journal_mode = WAL"), "wal");
+        sqlite3 *connection = nullptr;
+        sqlite3_open(QFile::encodeName(path).constData(), &connection);
+        sqlite3_db_config(connection, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+        sqlite3_exec(connection, change, nullptr, nullptr, nullptr);
+        sqlite3_exec(connection, merge, nullptr, nullptr, nullptr);
+        sqlite3_close(connection);
     }
 
     bool giveSecondName() const
@@ -537,16 +528,7 @@ TEST_F(SharedFile, AJournalOrLogThatAnSqlToolLeftIsRolledBackOrReadAsSqliteWould
     for (const char *merge : {"PRAGMA wal_checkpoint", ""}) {
         SCOPED_TRACE(merge);
         ASSERT_TRUE(earlier.saveDatabase(path));
-        {
-            Tool tool(path);
-            ASSERT_EQ(tool.value("PRAGMA journal_mode = WAL"), "wal");
-            sqlite3 *connection = nullptr;
-            sqlite3_open(QFile::encodeName(path).constData(), &connection);
-            sqlite3_db_config(connection, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-            sqlite3_exec(connection, "CREATE TABLE Notes (text)", nullptr, nullptr, nullptr);
-            sqlite3_exec(connection, merge, nullptr, nullptr, nullptr);
-            sqlite3_close(connection);
-        }
+        leaveInLog("CREATE TABLE Notes (text)", merge);
         ASSERT_GT(QFileInfo(path + "-wal"_qs).size(), 0);
         EXPECT_EQ(heldBy(path), "earlier");
         ASSERT_TRUE(later.saveDatabase(path));
@@ -716,17 +698,8 @@ TEST_F(SharedFile, AnOpenThroughALinkReadsWhatLiesBesideTheFileItLeadsTo)
     const QString link = QDir(folder.path()).filePath("link.sqlite"_qs);
     ASSERT_TRUE(QFile::link(path, link));
     ASSERT_TRUE(earlier.saveDatabase(path));
-    {
-        Tool tool(path);
-        ASSERT_EQ(tool.value("PRAGMA journal_mode = WAL"), "wal");
-        sqlite3 *connection = nullptr;
-        sqlite3_open(QFile::encodeName(path).constData(), &connection);
-        sqlite3_db_config(connection, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-        // Not sealed with a checksum of ours: an open that reads the log finds it damaged.
-        sqlite3_exec(connection, "UPDATE ColumnStraightBar SET Diameter = 40", nullptr, nullptr,
-                     nullptr);
-        sqlite3_close(connection);
-    }
+    // Not sealed with a checksum of ours: an open that reads the log finds it damaged.
+    leaveInLog("UPDATE ColumnStraightBar SET Diameter = 40");
     ASSERT_GT(QFileInfo(path + "-wal"_qs).size(), 0);
     for (const bool mayWrite : {false, true}) {
         SCOPED_TRACE(mayWrite ? "who may write it" : "who may only read it");
@@ -790,20 +763,7 @@ TEST_F(SharedFile, WhatLiesBesideTheEarlierFileOrWhatItWasGoesWithIt)
 TEST_F(SharedFile, TheJournalOfASaveInPlaceGivesNoOneMoreThanTheFileDoes)
 {
     // The folder gives user 4321 every right to new files; the file gives it none.
-    QByteArray folderDefault(4, '\0');
-    qToLittleEndian(quint32(2), folderDefault.data());
-    for (const auto &[tag, rights, id] :
-         {std::tuple(0x01, 7, -1), std::tuple(0x02, 7, 4321), std::tuple(0x04, 7, -1),
-          std::tuple(0x10, 7, -1), std::tuple(0x20, 0, -1)}) {
-        QByteArray entry(8, '\0');
-        qToLittleEndian(quint16(tag), entry.data());
-        qToLittleEndian(quint16(rights), entry.data() + 2);
-        qToLittleEndian(quint32(id), entry.data() + 4);
-        folderDefault += entry;
-    }
-    if (setxattr(QFile::encodeName(folder.path()).constData(), "system.posix_acl_default",
-                 folderDefault.constData(), std::size_t(folderDefault.size()), 0)
-        != 0)
+    if (!letFolderGiveNewFilesTo(folder.path(), 4321))
         GTEST_SKIP() << "the test folder's file system has no access lists";
     ASSERT_TRUE(earlier.saveDatabase(path));
     // A new file takes what the folder gives; this one was given nothing since.
@@ -840,8 +800,7 @@ TEST_F(SharedFile, AMemberOfTheGroupSavesAnothersProjectAsItWas)
     stat(name.constData(), &before);
 
     const pid_t member = inAnotherProcess([&] {
-        const gid_t groups[] = {Member, Shared};
-        if (setgroups(2, groups) != 0 || setgid(Member) != 0 || setuid(Member) != 0)
+        if (!becomeUser(Member, {Shared}))
             _exit(2);
         _exit(later.saveDatabase(path) ? 0 : 1);
     });

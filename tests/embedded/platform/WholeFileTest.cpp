@@ -6,8 +6,10 @@
 #include "sample/Display.h"
 #include "sample/Plugin.h"
 #include "sample/stages/Stages.h"
+#include "tests/support/AccessLists.h"
 #include "tests/support/Files.h"
 #include "tests/support/Matchers.h"
+#include "tests/support/Processes.h"
 
 #include <QTemporaryDir>
 #include <QtEndian>
@@ -347,6 +349,36 @@ bool hasNamelessFiles(const QString &folder)
     return file >= 0 && close(file) == 0;
 }
 
+/// Whether an open is of the earlier file itself, to be written in place.
+bool opensEarlierFile(int flags)
+{
+    return (flags & O_ACCMODE) == O_RDWR && !(flags & O_CREAT) && (flags & O_TMPFILE) != O_TMPFILE;
+}
+
+/// Whether an open makes a file, named or nameless.
+bool makesFile(int flags)
+{
+    return (flags & O_CREAT) || (flags & O_TMPFILE) == O_TMPFILE;
+}
+
+/// Sees which handles a save in place opens: of the earlier file itself, and of the copy of its
+/// contents that it makes beside it.
+struct WatchingDisk : embedded::FileSystemOverride
+{
+    int open(const char *at, int flags, mode_t mode) override
+    {
+        const int file = FileSystem::open(at, flags, mode);
+        if (file >= 0 && opensEarlierFile(flags))
+            earlierFile = file;
+        else if (file >= 0 && makesFile(flags) && (flags & O_ACCMODE) == O_RDWR)
+            copy = file;
+        return file;
+    }
+
+    int earlierFile = -1;
+    int copy = -1;
+};
+
 /// The ways in which a file is written.
 enum class Way { Nameless, Named, InPlace };
 
@@ -397,8 +429,7 @@ public:
         if (file >= 0 && (flags & O_CREAT))
             created.push_back(path);
         // The new contents go to a nameless file, a named draft or the earlier file itself.
-        const bool isEarlierFile = (flags & O_ACCMODE) == O_RDWR && !(flags & O_CREAT);
-        if (file >= 0 && (isNameless || (flags & O_ACCMODE) == O_WRONLY || isEarlierFile))
+        if (file >= 0 && (isNameless || (flags & O_ACCMODE) == O_WRONLY || opensEarlierFile(flags)))
             m_drafts.insert(file);
         if (file >= 0 && (flags & O_CREAT) && (flags & O_ACCMODE) == O_RDWR)
             m_copies.insert(file);
@@ -618,29 +649,20 @@ TEST_F(WholeFileIn, InPlaceSyncsTheFileOnlyOnceItIsCutToItsNewLength)
 {
     ASSERT_TRUE(giveSecondName());
     /// What is done to the file itself, in order.
-    struct : embedded::FileSystemOverride
+    struct : WatchingDisk
     {
-        int open(const char *at, int flags, mode_t mode) override
-        {
-            const int file = FileSystem::open(at, flags, mode);
-            if ((flags & O_ACCMODE) == O_RDWR && !(flags & O_CREAT)
-                && (flags & O_TMPFILE) != O_TMPFILE)
-                target = file;
-            return file;
-        }
         int ftruncate(int file, off_t size) override
         {
-            if (file == target)
+            if (file == earlierFile)
                 steps += "cut ";
             return FileSystem::ftruncate(file, size);
         }
         int fsync(int file) override
         {
-            if (file == target)
+            if (file == earlierFile)
                 steps += "sync ";
             return FileSystem::fsync(file);
         }
-        int target = -1;
         std::string steps;
     } disk;
     // Shorter than the earlier contents: a crash after the sync must not leave their tail.
@@ -655,25 +677,16 @@ TEST_F(WholeFileIn, InPlaceKeepsTheEarlierContentsBesideItWhenTheyCannotBePutBac
     QString failure;
     {
         /// Every write to the file fails, also those that would put the earlier contents back.
-        struct : embedded::FileSystemOverride
+        struct : WatchingDisk
         {
-            int open(const char *at, int flags, mode_t mode) override
-            {
-                const int file = FileSystem::open(at, flags, mode);
-                if ((flags & O_ACCMODE) == O_RDWR && !(flags & O_CREAT)
-                    && (flags & O_TMPFILE) != O_TMPFILE)
-                    target = file;
-                return file;
-            }
             ssize_t write(int file, const void *data, size_t size) override
             {
-                if (file != target)
+                if (file != earlierFile)
                     return FileSystem::write(file, data, size);
                 FileSystem::write(file, data, std::min<size_t>(size, 7));
                 errno = EIO;
                 return -1;
             }
-            int target = -1;
         } disk;
         failure = save(path);
     }
@@ -696,16 +709,8 @@ TEST_F(WholeFileIn, TheCopyAsideIsReadableByNoGroupThatCouldNotReadTheFile)
     ASSERT_EQ(chmod(name.constData(), 0640), 0);
     ASSERT_TRUE(giveSecondName());
     /// Sees the copy once it is whole, where the system will not give it the file's group.
-    struct : embedded::FileSystemOverride
+    struct : WatchingDisk
     {
-        int open(const char *at, int flags, mode_t mode) override
-        {
-            const int file = FileSystem::open(at, flags, mode);
-            const bool isNew = (flags & O_CREAT) || (flags & O_TMPFILE) == O_TMPFILE;
-            if (file >= 0 && isNew && (flags & O_ACCMODE) == O_RDWR)
-                copy = file;
-            return file;
-        }
         int fchown(int, uid_t, gid_t) override
         {
             errno = EPERM;
@@ -717,7 +722,6 @@ TEST_F(WholeFileIn, TheCopyAsideIsReadableByNoGroupThatCouldNotReadTheFile)
                 fstat(file, &status);
             return FileSystem::fsync(file);
         }
-        int copy = -1;
         struct stat status = {};
     } disk;
     EXPECT_EQ(save(path), QString());
@@ -901,19 +905,12 @@ TEST_F(WholeFileIn, EveryNameOwnerGroupAndPermissionIsKept)
 TEST_F(WholeFileIn, TheUsersThatTheFileIsSharedWithKeepTheirRights)
 {
     constexpr const char *Grants = "system.posix_acl_access";
-    const auto entry = [](quint16 tag, quint16 rights, quint32 id) {
-        QByteArray bytes(8, '\0');
-        qToLittleEndian(tag, bytes.data());
-        qToLittleEndian(rights, bytes.data() + 2);
-        qToLittleEndian(id, bytes.data() + 4);
-        return bytes;
-    };
-    constexpr quint32 Nobody = quint32(-1);
-    QByteArray grants(4, '\0');
-    qToLittleEndian(quint32(2), grants.data()); // the format's version
     // The owner, user 4321, the group, the most that users and groups named may have, others.
-    grants += entry(0x01, 6, Nobody) + entry(0x02, 6, 4321) + entry(0x04, 4, Nobody)
-              + entry(0x10, 6, Nobody) + entry(0x20, 0, Nobody);
+    const QByteArray grants = accessList({{Owner, 6, Nobody},
+                                          {User, 6, 4321},
+                                          {Group, 4, Nobody},
+                                          {Mask, 6, Nobody},
+                                          {Others, 0, Nobody}});
     const QByteArray name = QFile::encodeName(path);
     if (setxattr(name.constData(), Grants, grants.constData(), std::size_t(grants.size()), 0) != 0)
         GTEST_SKIP() << "the test folder's file system shares no file with single users";
@@ -991,8 +988,7 @@ TEST_F(WholeFileIn, AUserWithoutTheRightsOfAnAdministratorKeepsOwnersGroupsAndRe
         const pid_t saver = fork();
         ASSERT_GE(saver, 0);
         if (saver == 0) {
-            const gid_t groups[] = {Saver, Shared};
-            if (setgroups(2, groups) != 0 || setgid(Saver) != 0 || setuid(Saver) != 0)
+            if (!becomeUser(Saver, {Shared}))
                 _exit(1);
             const QByteArray failure = save(path).toUtf8();
             _exit(write(channel[1], failure.constData(), std::size_t(failure.size()))
@@ -1139,36 +1135,9 @@ TEST_F(WholeFileIn, ASaveInPlaceThatWaitedForItsTurnWritesTheFileThenAtThePath)
     EXPECT_EQ(contentOf(otherName), earlier) << "the file that was taken off the path";
 }
 
-/// Ids of the rights that an access list gives: to the owner, a named user, the group, at most
-/// (the mask), and to others.
-enum GrantTag : quint16 { Owner = 0x01, User = 0x02, Group = 0x04, Mask = 0x10, Others = 0x20 };
-
-QByteArray accessList(std::initializer_list<std::tuple<GrantTag, quint16, quint32>> entries)
-{
-    QByteArray list(4, '\0');
-    qToLittleEndian(quint32(2), list.data()); // the format's version
-    for (const auto &[tag, rights, id] : entries) {
-        QByteArray entry(8, '\0');
-        qToLittleEndian(quint16(tag), entry.data());
-        qToLittleEndian(rights, entry.data() + 2);
-        qToLittleEndian(id, entry.data() + 4);
-        list += entry;
-    }
-    return list;
-}
-
 TEST_F(WholeFileIn, TheFileKeepsItsRightsAndAttributesWhateverItsFolderGivesNewFiles)
 {
-    constexpr quint32 Nobody = quint32(-1);
-    const QByteArray folderDefault = accessList({{Owner, 7, Nobody},
-                                                 {User, 7, 4321},
-                                                 {Group, 7, Nobody},
-                                                 {Mask, 7, Nobody},
-                                                 {Others, 0, Nobody}});
-    const QByteArray folderName = QFile::encodeName(folder.path());
-    if (setxattr(folderName.constData(), "system.posix_acl_default", folderDefault.constData(),
-                 std::size_t(folderDefault.size()), 0)
-        != 0)
+    if (!letFolderGiveNewFilesTo(folder.path(), 4321))
         GTEST_SKIP() << "the test folder's file system has no access lists";
     const QByteArray name = QFile::encodeName(path);
     ASSERT_EQ(chmod(name.constData(), 0660), 0);
@@ -1192,23 +1161,14 @@ TEST_F(WholeFileIn, TheFileKeepsItsRightsAndAttributesWhateverItsFolderGivesNewF
     // Written in place, the copy of the earlier contents gives no one more than the file does.
     ASSERT_TRUE(giveSecondName());
     /// Sees whether the copy has an access list, once it is whole.
-    struct : embedded::FileSystemOverride
+    struct : WatchingDisk
     {
-        int open(const char *at, int flags, mode_t mode) override
-        {
-            const int file = FileSystem::open(at, flags, mode);
-            const bool isNew = (flags & O_CREAT) || (flags & O_TMPFILE) == O_TMPFILE;
-            if (file >= 0 && isNew && (flags & O_ACCMODE) == O_RDWR)
-                copy = file;
-            return file;
-        }
         int fsync(int file) override
         {
             if (file == copy)
                 grants = fgetxattr(file, "system.posix_acl_access", nullptr, 0);
             return FileSystem::fsync(file);
         }
-        int copy = -1;
         ssize_t grants = 0;
     } disk;
     EXPECT_EQ(save(path), QString());
@@ -1269,7 +1229,7 @@ public:
     int open(const char *path, int flags, mode_t mode) override
     {
         const int file = FileSystem::open(path, flags, mode);
-        const bool isNew = (flags & O_CREAT) || (flags & O_TMPFILE) == O_TMPFILE;
+        const bool isNew = makesFile(flags);
         if (file < 0)
             return file;
         if ((flags & O_TMPFILE) != O_TMPFILE && (flags & O_DIRECTORY))
@@ -1376,24 +1336,15 @@ TEST_F(WholeFileIn, ContentsOfAnySizeAreWrittenInPlaceWhole)
         mmap(nullptr, std::size_t(Size), PROT_READ, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
     ASSERT_NE(contents, MAP_FAILED);
     /// Counts what is written to the file itself, and lets the system keep it as a hole.
-    struct : embedded::FileSystemOverride
+    struct : WatchingDisk
     {
-        int open(const char *at, int flags, mode_t mode) override
-        {
-            const int file = FileSystem::open(at, flags, mode);
-            if ((flags & O_ACCMODE) == O_RDWR && !(flags & O_CREAT)
-                && (flags & O_TMPFILE) != O_TMPFILE)
-                target = file;
-            return file;
-        }
         ssize_t write(int file, const void *data, size_t size) override
         {
-            if (file != target)
+            if (file != earlierFile)
                 return FileSystem::write(file, data, size);
             written += qint64(size);
             return ssize_t(size);
         }
-        int target = -1;
         qint64 written = 0;
     } disk;
     embedded::WholeFile file(path);
