@@ -124,11 +124,7 @@ QString makeJournalFor(const QByteArray &target)
         files.open(journal.constData(), O_WRONLY | O_CREAT | O_CLOEXEC, file.st_mode & 0777);
     if (handle < 0)
         return failure(Making, errno);
-    // A group that the system will not give the journal gets none of the file's rights.
-    constexpr mode_t GroupRights = 0070;
-    mode_t rights = file.st_mode & 0777;
-    if (files.fchown(handle, uid_t(-1), file.st_gid) != 0)
-        rights &= ~GroupRights;
+    const mode_t rights = takeGroup(handle, file);
     // Last, as an access list sets the group's rights.
     const bool isMade = (takeAccessList(handle, target) || dropAccessList(handle))
                         && files.fchmod(handle, rights) == 0;
@@ -186,14 +182,13 @@ QString DatabaseKeeper::hold(const QByteArray &target)
         const QString left = leaveLogMode(held.get(), &isDatabase);
         if (!left.isEmpty())
             return left;
-        // Rolls back what a save that died left in the journal, then keeps every other program
-        // out until the new file is in place.
         // What is no database is locked as an empty one, so that a save in place of it waits too.
         if (!isDatabase)
             sqlite3_db_config(held.get(), SQLITE_DBCONFIG_RESET_DATABASE, 1, nullptr);
-        // Locking an empty file writes its first page. Its journal stays in memory, so that
-        // letting go after the rename removes no journal by its name, which is then the new
-        // file's.
+        // Rolls back what a save that died left in the journal, then keeps every other program
+        // out until the new file is in place. Locking an empty file writes its first page; its
+        // journal stays in memory, so that letting go after the rename removes no journal by its
+        // name, which is then the new file's.
         result = sqlite3_exec(held.get(), "PRAGMA journal_mode = MEMORY; BEGIN EXCLUSIVE", nullptr,
                               nullptr, nullptr);
         if (result != SQLITE_OK)
@@ -203,7 +198,7 @@ QString DatabaseKeeper::hold(const QByteArray &target)
         m_held = std::move(held);
         return removeJournalsOf(target);
     }
-    return QStringLiteral("other saves keep putting new files in its place");
+    return QString::fromLatin1(KeepsMoving);
 }
 
 void DatabaseKeeper::release()
@@ -233,7 +228,7 @@ FileKeeper::Written DatabaseKeeper::writeInPlace(const QByteArray &target, const
         if (backUpInto(target, source.handle(), written))
             return written;
     }
-    written.error = QStringLiteral("other saves keep putting new files in its place");
+    written.error = QString::fromLatin1(KeepsMoving);
     return written;
 }
 

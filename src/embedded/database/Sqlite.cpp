@@ -20,6 +20,12 @@
 namespace embedded {
 namespace {
 
+/// Where the header says which versions of the format write and read the file: 1 for one that
+/// keeps a rollback journal, 2 for one that keeps a log.
+constexpr int VersionsAt = 18;
+constexpr unsigned char JournalVersion = 1;
+constexpr unsigned char LogVersion = 2;
+
 /// What an open learns of the file before SQLite sees it.
 struct RegularFile
 {
@@ -37,8 +43,6 @@ RegularFile regularFileAt(const QByteArray &path)
     struct stat status = {};
     const bool isKnown = file >= 0 && files.fstat(file, &status) == 0;
     const int reason = errno;
-    // The versions of the format that writes it and of the one that reads it, 2 for a log.
-    constexpr int VersionsAt = 18;
     unsigned char header[VersionsAt + 2] = {};
     const bool hasHeader = isKnown && S_ISREG(status.st_mode)
                            && files.read(file, header, sizeof header) == ssize_t(sizeof header);
@@ -50,7 +54,20 @@ RegularFile regularFileAt(const QByteArray &path)
         throw DatabaseFileError("it is a folder");
     if (!S_ISREG(status.st_mode))
         throw DatabaseFileError("it is not a regular file");
-    return {status.st_size, hasHeader && header[VersionsAt] == 2 && header[VersionsAt + 1] == 2};
+    return {status.st_size,
+            hasHeader && header[VersionsAt] == LogVersion && header[VersionsAt + 1] == LogVersion};
+}
+
+/// SQLite's own parsing is trusted with a file of `size` bytes, nothing else. No stored value is
+/// longer than its file, so a schema that makes up a longer one fails; our own statements need a
+/// little room.
+void guardAgainstCraftedFiles(sqlite3 *handle, sqlite3_int64 size)
+{
+    constexpr sqlite3_int64 RoomForStatements = 1 << 16;
+    sqlite3_limit(handle, SQLITE_LIMIT_LENGTH,
+                  int(std::clamp<sqlite3_int64>(size, RoomForStatements, INT_MAX)));
+    sqlite3_db_config(handle, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
+    sqlite3_db_config(handle, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
 }
 
 /// A whole file, in memory that SQLite may take over.
@@ -166,13 +183,7 @@ SqlConnection SqlConnection::open(const QString &path)
             : openOnDisk(name, mayWrite ? SQLITE_OPEN_READWRITE : SQLITE_OPEN_READONLY, &result);
     if (result != SQLITE_OK)
         refuseOpening(handle.get(), result, name);
-    // No stored value is longer than its file, so a schema that makes up a longer one fails. Our
-    // own statements need a little room.
-    constexpr sqlite3_int64 RoomForStatements = 1 << 16;
-    sqlite3_limit(handle.get(), SQLITE_LIMIT_LENGTH,
-                  int(std::clamp<sqlite3_int64>(size, RoomForStatements, INT_MAX)));
-    sqlite3_db_config(handle.get(), SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
-    sqlite3_db_config(handle.get(), SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
+    guardAgainstCraftedFiles(handle.get(), size);
     // One read of the whole file: a save waits until it ends, and it never sees half of a save.
     result = sqlite3_exec(handle.get(), "BEGIN; SELECT count(*) FROM sqlite_schema", nullptr,
                           nullptr, nullptr);
@@ -192,16 +203,11 @@ SqlConnection SqlConnection::inMemoryCopyOf(const QByteArray &name)
         refuseOpening(nullptr, SQLITE_CANTOPEN, name);
     Image image = imageOf(name, file.size);
     // SQLite takes no file in log mode into memory; with nothing in its log, it reads as any other.
-    constexpr int VersionsAt = 18;
     if (file.isInLogMode && image.size > VersionsAt + 1)
-        image.bytes.get()[VersionsAt] = image.bytes.get()[VersionsAt + 1] = 1;
+        image.bytes.get()[VersionsAt] = image.bytes.get()[VersionsAt + 1] = JournalVersion;
     SqlConnection connection = inMemory();
     sqlite3 *handle = connection.handle();
-    constexpr sqlite3_int64 RoomForStatements = 1 << 16;
-    sqlite3_limit(handle, SQLITE_LIMIT_LENGTH,
-                  int(std::clamp<sqlite3_int64>(image.size, RoomForStatements, INT_MAX)));
-    sqlite3_db_config(handle, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
-    sqlite3_db_config(handle, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
+    guardAgainstCraftedFiles(handle, image.size);
     connection.check(
         sqlite3_deserialize(handle, "main", image.bytes.release(), image.size, image.size,
                             SQLITE_DESERIALIZE_FREEONCLOSE | SQLITE_DESERIALIZE_READONLY));

@@ -62,7 +62,7 @@ QString PlainFileKeeper::lock(const QByteArray &target, int access, const char *
         }
         files.close(file); // another save put a new file there meanwhile
     }
-    return QStringLiteral("other saves keep putting new files in its place");
+    return QString::fromLatin1(KeepsMoving);
 }
 
 QString PlainFileKeeper::hold(const QByteArray &target)
@@ -131,12 +131,8 @@ bool PlainFileKeeper::copyAside(const QByteArray &target, const struct stat &ear
         m_copyName.clear();
         return false;
     }
-    // Whoever may read the file may read its copy, should it outlive a crash. A group that the
-    // system will not give the copy gets none of the file's rights.
-    constexpr mode_t GroupRights = 0070;
-    mode_t rights = earlier.st_mode & 0777;
-    if (files.fchown(m_copy, uid_t(-1), earlier.st_gid) != 0)
-        rights &= ~GroupRights;
+    // Whoever may read the file may read its copy, should it outlive a crash.
+    const mode_t rights = takeGroup(m_copy, earlier);
     // Nor does anyone get more through the rights that the folder gives new files; where the
     // file's own cannot be given, the permissions alone say it.
     if (!takeAccessList(m_copy, target) && !dropAccessList(m_copy))

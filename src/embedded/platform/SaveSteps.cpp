@@ -136,6 +136,15 @@ bool dropAccessList(int file)
            || errno == ENOTSUP;
 }
 
+mode_t takeGroup(int file, const struct stat &earlier)
+{
+    constexpr mode_t GroupRights = 0070;
+    const mode_t rights = earlier.st_mode & 0777;
+    return FileSystem::current().fchown(file, uid_t(-1), earlier.st_gid) == 0
+               ? rights
+               : rights & ~GroupRights;
+}
+
 QString failure(const char *step, int reason)
 {
     return QStringLiteral("%1 failed: %2").arg(QLatin1String(step), qt_error_string(reason));

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include <sys/stat.h>
 #include <sys/types.h>
 
 // The steps that every way of saving a file shares.
@@ -17,6 +18,8 @@ constexpr const char *AccessList = "system.posix_acl_access";
 
 /// How often a step that meets a taken name, or a file that another save moved, tries again.
 constexpr int Attempts = 16;
+/// Why a save gave up after so many.
+constexpr const char *KeepsMoving = "other saves keep putting new files in its place";
 
 QByteArray folderOf(const QByteArray &path);
 /// As the user reads it.
@@ -50,6 +53,11 @@ bool takeAccessList(int file, const QByteArray &earlier);
 /// Leaves the open file no access list, so that only its permissions say who may read it; false
 /// with errno.
 bool dropAccessList(int file);
+
+/// Gives a file that holds the earlier contents (a copy, a journal) the group of the earlier file,
+/// and the permissions that it may then have: a group that the system will not give it gets none
+/// of the earlier file's rights. Whoever may read the earlier file may read it, and no one else.
+mode_t takeGroup(int file, const struct stat &earlier);
 
 /// "<step> failed: <why errno says>".
 QString failure(const char *step, int reason);
